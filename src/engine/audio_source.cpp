@@ -1,0 +1,38 @@
+#include "engine/audio_source.h"
+
+#include "engine/scene.h"
+
+namespace engine {
+
+platform::Audio* AudioSource::audio() const { return services().audio; }
+
+void AudioSource::play() {
+    platform::Audio* mixer = audio();
+    if (mixer == nullptr || clip.empty()) {
+        return;
+    }
+    stop();
+    voice_ = mixer->play(clip, loop);
+}
+
+void AudioSource::stop() {
+    if (voice_ != 0) {
+        if (platform::Audio* mixer = audio()) {
+            mixer->stop(voice_);
+        }
+        voice_ = 0;
+    }
+}
+
+void AudioSource::play_one_shot(const platform::SoundClip& shot) {
+    if (platform::Audio* mixer = audio(); mixer != nullptr && !shot.empty()) {
+        mixer->play(shot, false);
+    }
+}
+
+bool AudioSource::is_playing() const {
+    platform::Audio* mixer = audio();
+    return mixer != nullptr && voice_ != 0 && mixer->playing(voice_);
+}
+
+}  // namespace engine

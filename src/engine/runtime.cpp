@@ -1,0 +1,80 @@
+#include "engine/runtime.h"
+
+#include "engine/log.h"
+
+namespace engine {
+
+Runtime::Runtime(Services services) : services_(services) { services_.loader = this; }
+
+Runtime::~Runtime() = default;
+
+void Runtime::add_scene(std::string name, SceneBuilder build) {
+    builders_[std::move(name)] = std::move(build);
+}
+
+bool Runtime::has_scene(std::string_view name) const { return builders_.count(name) != 0; }
+
+bool Runtime::load_scene(std::string_view name) {
+    auto found = builders_.find(name);
+    if (found == builders_.end()) {
+        services_.log->warning("no scene named " + std::string(name));
+        return false;
+    }
+    // The old scene goes first: its components must not see the new one's objects.
+    scene_.reset();
+    scene_ = std::make_unique<Scene>(std::string(name), services_);
+    scene_->camera().set_viewport(viewport_w_, viewport_h_);
+    {
+        Scene::Batch batch(*scene_);
+        found->second(*scene_);
+    }
+    return true;
+}
+
+std::shared_ptr<const SceneLoad> Runtime::load_scene_async(std::string name) {
+    auto load = std::make_shared<SceneLoad>(std::move(name));
+    if (!has_scene(load->scene())) {
+        services_.log->warning("no scene named " + load->scene());
+        return load;
+    }
+    pending_ = std::make_unique<Pending>(Pending{load, frames_});
+    return load;
+}
+
+void Runtime::frame(float dt) {
+    ++frames_;
+    if (scene_) {
+        scene_->pointer().update(pointer_at_, pointer_down_);
+        scene_->step(dt);
+    }
+    // A load asked for in one frame completes at the end of the next, as a background load
+    // would, so the load panel gets drawn at least once.
+    if (pending_ && frames_ > pending_->requested_at) {
+        std::unique_ptr<Pending> due = std::move(pending_);
+        if (load_scene(due->load->scene())) {
+            due->load->progress_ = 1;
+            due->load->done_ = true;
+        }
+    }
+}
+
+void Runtime::set_pointer(Vec2 screen_position, bool down) {
+    pointer_at_ = screen_position;
+    pointer_down_ = down;
+}
+
+void Runtime::set_viewport(int width_px, int height_px) {
+    viewport_w_ = width_px;
+    viewport_h_ = height_px;
+    if (scene_) {
+        scene_->camera().set_viewport(width_px, height_px);
+    }
+}
+
+void Runtime::focus_changed(bool focused) {
+    if (scene_) {
+        scene_->focus_changed(focused);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/pointer.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+
+namespace engine {
+
+// The progress of one asynchronous scene load, as the component that asked sees it.
+class SceneLoad {
+public:
+    explicit SceneLoad(std::string scene) : scene_(std::move(scene)) {}
+    const std::string& scene() const { return scene_; }
+    bool done() const { return done_; }
+    float progress() const { return progress_; }
+
+private:
+    friend class Runtime;
+    std::string scene_;
+    float progress_ = 0;
+    bool done_ = false;
+};
+
+class SceneLoader {
+public:
+    virtual ~SceneLoader() = default;
+    virtual bool has_scene(std::string_view name) const = 0;
+    // Starts loading; the new scene replaces the current one at the end of a later frame.
+    virtual std::shared_ptr<const SceneLoad> load_scene_async(std::string name) = 0;
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// Holds the current scene and the scenes that can be loaded by name, and runs frames.
+class Runtime final : public SceneLoader {
+public:
+    explicit Runtime(Services services);
+    ~Runtime() override;
+
+    void add_scene(std::string name, SceneBuilder build);
+    bool has_scene(std::string_view name) const override;
+    // Replaces the current scene at once (start-up, tests). False for an unknown name.
+    bool load_scene(std::string_view name);
+    std::shared_ptr<const SceneLoad> load_scene_async(std::string name) override;
+
+    // One frame of the current scene, then any load that has come due.
+    void frame(float dt);
+    void set_pointer(Vec2 screen_position, bool down);
+    void set_viewport(int width_px, int height_px);
+    void focus_changed(bool focused);
+
+    Scene* scene() { return scene_.get(); }
+    const Scene* scene() const { return scene_.get(); }
+    const Services& services() const { return services_; }
+    std::uint64_t frames() const { return frames_; }
+
+private:
+    struct Pending {
+        std::shared_ptr<SceneLoad> load;
+        std::uint64_t requested_at = 0;
+    };
+
+    Services services_;
+    std::map<std::string, SceneBuilder, std::less<>> builders_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Pending> pending_;
+    Vec2 pointer_at_;
+    bool pointer_down_ = false;
+    int viewport_w_ = 1280;
+    int viewport_h_ = 720;
+    std::uint64_t frames_ = 0;
+};
+
+}  // namespace engine

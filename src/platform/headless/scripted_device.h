@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/device.h"
+
+namespace platform {
+
+// A device whose every answer is set by the test or the command line.
+class ScriptedDevice final : public Device {
+public:
+    std::string system_language() const override { return language; }
+    PlatformKind platform() const override { return kind; }
+    bool network_reachable() const override { return reachable; }
+    engine::Date today() const override { return date; }
+    std::optional<float> compass_heading() const override { return heading; }
+    bool open_url(const std::string& address) override {
+        opened.push_back(address);
+        return true;
+    }
+
+    std::string language = "ja";
+    PlatformKind kind = PlatformKind::android;
+    bool reachable = true;
+    engine::Date date{2027, 1, 1};
+    std::optional<float> heading;
+    std::vector<std::string> opened;
+};
+
+}  // namespace platform
