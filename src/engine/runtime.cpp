@@ -41,6 +41,11 @@ std::shared_ptr<const SceneLoad> Runtime::load_scene_async(std::string name) {
     return load;
 }
 
+void Runtime::unload_scene() {
+    pending_.reset();
+    scene_.reset();
+}
+
 void Runtime::frame(float dt) {
     ++frames_;
     if (scene_) {

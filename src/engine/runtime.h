@@ -48,6 +48,8 @@ public:
     // Replaces the current scene at once (start-up, tests). False for an unknown name.
     bool load_scene(std::string_view name);
     std::shared_ptr<const SceneLoad> load_scene_async(std::string name) override;
+    // Closes the current scene, leaving none.
+    void unload_scene();
 
     // One frame of the current scene, then any load that has come due.
     void frame(float dt);
@@ -58,6 +60,9 @@ public:
     Scene* scene() { return scene_.get(); }
     const Scene* scene() const { return scene_.get(); }
     const Services& services() const { return services_; }
+    // For swapping a service between scenes (a test relaunching its stores); the current scene
+    // keeps what it was given, so load a scene afterwards.
+    Services& services() { return services_; }
     std::uint64_t frames() const { return frames_; }
 
 private:

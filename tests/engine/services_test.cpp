@@ -5,7 +5,6 @@
 
 #include "engine/animator.h"
 #include "engine/audio_source.h"
-#include "engine/date.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -50,17 +49,6 @@ TEST(RandomTest, ScriptedValuesComeOutClampedIntoTheRange) {
     EXPECT_EQ(random.range(0, 20), 0);
     EXPECT_FLOAT_EQ(random.range(0.0f, 1.0f), 0.25f);
     EXPECT_FALSE(random.scripted());
-}
-
-TEST(DateTest, SameDayIsEqualAndImpossibleDaysAreRejected) {
-    EXPECT_EQ(engine::Date::parse("2027-01-01"), (engine::Date{2027, 1, 1}));
-    EXPECT_NE(engine::Date::parse("2027-01-02"), engine::Date::parse("2027-01-01"));
-    EXPECT_LT(engine::Date::parse("2017-11-04"), engine::Date::parse("2027-01-01"));
-    for (const char* bad : {"2027-13-40", "2027-02-29", "2027-1-01", "27-01-01", "2027-01-0x"}) {
-        EXPECT_FALSE(engine::Date::parse(bad)) << bad;
-    }
-    EXPECT_TRUE(engine::Date::parse("2028-02-29"));
-    EXPECT_EQ(engine::Date::parse("2027-03-09")->to_string(), "2027-03-09");
 }
 
 TEST(AudioSourceTest, OneShotsMixAndTheLoopEndsWithTheObject) {

@@ -18,7 +18,22 @@ std::filesystem::path fresh_folder() {
 }  // namespace
 
 TestWorld::TestWorld(float frame_time) : frame_time_(frame_time), data_dir_(fresh_folder()) {
+    relaunch_stores();
     runtime_ = std::make_unique<engine::Runtime>(services());
+}
+
+void TestWorld::relaunch_stores() {
+    if (runtime_) {
+        runtime_->unload_scene();
+    }
+    save_store_.reset();
+    preferences_.reset();
+    save_store_ = std::make_unique<engine::SaveStore>(data_dir_ / "save.json", log_);
+    preferences_ = std::make_unique<engine::PreferencesStore>(data_dir_ / "preferences.json", log_);
+    if (runtime_) {
+        runtime_->services().save_store = save_store_.get();
+        runtime_->services().preferences = preferences_.get();
+    }
 }
 
 TestWorld::~TestWorld() {
@@ -35,6 +50,8 @@ engine::Services TestWorld::services() {
     s.device = &device_;
     s.templates = &templates_;
     s.overrides = &overrides_;
+    s.save_store = save_store_.get();
+    s.preferences = preferences_.get();
     return s;
 }
 

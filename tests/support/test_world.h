@@ -6,8 +6,10 @@
 
 #include "engine/fields.h"
 #include "engine/log.h"
+#include "engine/preferences_store.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
+#include "engine/save_store.h"
 #include "engine/templates.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/scripted_device.h"
@@ -29,6 +31,11 @@ public:
     engine::Log& log() { return log_; }
     platform::HeadlessAudio& audio() { return audio_; }
     platform::ScriptedDevice& device() { return device_; }
+    engine::SaveStore& save_store() { return *save_store_; }
+    engine::PreferencesStore& preferences() { return *preferences_; }
+    // Reopens both stores from their files, as a new launch would. The current scene is closed
+    // first; start another afterwards.
+    void relaunch_stores();
     const std::filesystem::path& data_dir() const { return data_dir_; }
     engine::Services services();
 
@@ -54,6 +61,8 @@ private:
     platform::ScriptedDevice device_;
     engine::TemplateCatalog templates_;
     engine::FieldOverrides overrides_;
+    std::unique_ptr<engine::SaveStore> save_store_;
+    std::unique_ptr<engine::PreferencesStore> preferences_;
     std::unique_ptr<engine::Runtime> runtime_;
 };
 
