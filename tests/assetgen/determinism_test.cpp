@@ -1,0 +1,353 @@
+// Runs the built asset generator and checks what it writes.
+#include <cairo.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#ifndef ASSETGEN_PATH
+#error "ASSETGEN_PATH must name the assetgen executable"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+extern "C" char** environ;
+
+struct RunResult {
+    int exit_code = -1;
+    std::string err;
+};
+
+std::string read_file(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs assetgen without a shell, stderr captured in a file.
+RunResult run_assetgen(const std::vector<std::string>& args, const fs::path& scratch) {
+    const fs::path err_file = scratch / "stderr.txt";
+    std::vector<std::string> argv_text{ASSETGEN_PATH};
+    argv_text.insert(argv_text.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argv_text) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = 0;
+    RunResult result;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.err = read_file(err_file);
+    return result;
+}
+
+std::map<std::string, std::string> files_under(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file()) {
+            files[fs::relative(entry.path(), root).string()] = read_file(entry.path());
+        }
+    }
+    return files;
+}
+
+struct SurfaceDone {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDone>;
+
+struct Rect {
+    int x, y, w, h;
+};
+
+// Pixels of one sprite, read back from its atlas (premultiplied ARGB as Cairo holds it).
+class SpritePixels {
+  public:
+    SpritePixels(cairo_surface_t* atlas, Rect r) : atlas_(atlas), r_(r) {}
+    std::uint32_t at(int x, int y) const {
+        const unsigned char* data = cairo_image_surface_get_data(atlas_);
+        const int stride = cairo_image_surface_get_stride(atlas_);
+        std::uint32_t v = 0;
+        std::copy_n(data + (r_.y + y) * stride + (r_.x + x) * 4, 4,
+                    reinterpret_cast<unsigned char*>(&v));
+        return v;
+    }
+    // Sum over rows and channels of the absolute difference between two columns.
+    long column_difference(int a, int b) const {
+        long sum = 0;
+        for (int y = 0; y < r_.h; ++y) {
+            const std::uint32_t p = at(a, y);
+            const std::uint32_t q = at(b, y);
+            for (int shift = 0; shift < 32; shift += 8) {
+                sum += std::abs(static_cast<int>((p >> shift) & 0xFF) -
+                                static_cast<int>((q >> shift) & 0xFF));
+            }
+        }
+        return sum;
+    }
+    int max_alpha() const {
+        int best = 0;
+        for (int y = 0; y < r_.h; ++y) {
+            for (int x = 0; x < r_.w; ++x) {
+                best = std::max(best, static_cast<int>(at(x, y) >> 24));
+            }
+        }
+        return best;
+    }
+    int w() const { return r_.w; }
+
+  private:
+    cairo_surface_t* atlas_;
+    Rect r_;
+};
+
+class AssetgenOutput : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        root_ = fs::temp_directory_path() / ("assetgen_test_" + std::to_string(getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        first_ = run_assetgen({"--out", (root_ / "a").string()}, root_);
+        second_ = run_assetgen({"--out", (root_ / "b").string()}, root_);
+        std::ifstream in(root_ / "a" / "manifest.json");
+        manifest_ = json::parse(in, nullptr, false);
+        if (manifest_.is_discarded()) {
+            return;
+        }
+        for (const auto& name : manifest_["atlases"]) {
+            const fs::path file = root_ / "a" / name.get<std::string>();
+            atlases_.emplace_back(cairo_image_surface_create_from_png(file.c_str()));
+        }
+    }
+    static void TearDownTestSuite() {
+        atlases_.clear();
+        fs::remove_all(root_);
+    }
+
+    void SetUp() override {
+        ASSERT_EQ(first_.exit_code, 0) << first_.err;
+        ASSERT_EQ(second_.exit_code, 0) << second_.err;
+        ASSERT_FALSE(manifest_.is_discarded()) << "manifest.json is not JSON";
+    }
+
+    static const json& sprite(const std::string& name) { return manifest_["sprites"][name]; }
+
+    static SpritePixels pixels(const std::string& name) {
+        const json& s = sprite(name);
+        return SpritePixels(
+            atlases_.at(s["atlas"].get<std::size_t>()).get(),
+            {s["x"].get<int>(), s["y"].get<int>(), s["w"].get<int>(), s["h"].get<int>()});
+    }
+
+    static inline fs::path root_;
+    static inline RunResult first_;
+    static inline RunResult second_;
+    static inline json manifest_;
+    static inline std::vector<Surface> atlases_;
+};
+
+TEST_F(AssetgenOutput, TwoRunsWriteTheSameFilesByteForByte) {
+    const auto a = files_under(root_ / "a");
+    const auto b = files_under(root_ / "b");
+    ASSERT_FALSE(a.empty());
+    std::vector<std::string> names_a;
+    std::vector<std::string> names_b;
+    for (const auto& [name, bytes] : a) {
+        names_a.push_back(name);
+    }
+    for (const auto& [name, bytes] : b) {
+        names_b.push_back(name);
+    }
+    ASSERT_EQ(names_a, names_b);
+    for (const auto& [name, bytes] : a) {
+        EXPECT_TRUE(bytes == b.at(name)) << name << " differs between runs";
+    }
+}
+
+TEST_F(AssetgenOutput, ManifestNamesEverySpriteOfTheFirstSet) {
+    std::vector<std::string> expected = {"sl_0",        "sl_1",        "sl_2",       "sl_wheel",
+                                         "sl_rod",      "bg0_sky",     "bg0_bg05",   "bg0_bg04",
+                                         "bg0_bg03",    "bg0_bg02",    "bg0_bg01",   "bg0_bg00",
+                                         "bg0_fb01",    "bg0_fb02",    "btn_base",   "ui_button",
+                                         "popup_panel", "popup_close", "heart_icon", "heart_plus"};
+    for (int i = 0; i <= 5; ++i) {
+        expected.push_back("heart_panel_" + std::to_string(i));
+    }
+    for (int i = 0; i <= 7; ++i) {
+        expected.push_back("fire_gauge_" + std::to_string(i));
+    }
+    for (const std::string& name : expected) {
+        EXPECT_TRUE(manifest_["sprites"].contains(name)) << name;
+    }
+    EXPECT_EQ(manifest_["version"], 1);
+    EXPECT_EQ(manifest_["pixels_per_unit"], 100);
+}
+
+TEST_F(AssetgenOutput, LabelsAndDigitsPointAtSprites) {
+    for (const char* key : {"title", "start"}) {
+        ASSERT_TRUE(manifest_["labels"].contains(key)) << key;
+        for (const char* lang : {"ja", "en"}) {
+            const std::string name = manifest_["labels"][key][lang];
+            EXPECT_TRUE(manifest_["sprites"].contains(name)) << key << "." << lang;
+        }
+    }
+    const json& digits = manifest_["digits"];
+    EXPECT_EQ(digits["glyphs"], "0123456789.-E+");
+    for (char glyph : digits["glyphs"].get<std::string>()) {
+        const std::string key(1, glyph);
+        ASSERT_TRUE(digits["map"].contains(key)) << key;
+        const std::string name = digits["map"][key];
+        EXPECT_TRUE(manifest_["sprites"].contains(name)) << name;
+    }
+    // The strip's glyphs share one height so that numbers sit on one baseline.
+    const int h = sprite(digits["map"]["0"])["h"];
+    for (const auto& [glyph, name] : digits["map"].items()) {
+        EXPECT_EQ(sprite(name)["h"], h) << glyph;
+    }
+}
+
+TEST_F(AssetgenOutput, SpritesFitTheirAtlasWithPaddingAndDoNotOverlap) {
+    const int pad = manifest_["padding"];
+    ASSERT_GE(pad, 2);
+    ASSERT_EQ(atlases_.size(), manifest_["atlases"].size());
+    std::vector<std::vector<Rect>> used(atlases_.size());
+    for (const auto& [name, s] : manifest_["sprites"].items()) {
+        const auto atlas = s["atlas"].get<std::size_t>();
+        ASSERT_LT(atlas, atlases_.size()) << name;
+        const int aw = cairo_image_surface_get_width(atlases_[atlas].get());
+        const int ah = cairo_image_surface_get_height(atlases_[atlas].get());
+        ASSERT_LE(aw, 4096);
+        ASSERT_LE(ah, 4096);
+        const Rect r{s["x"].get<int>() - pad, s["y"].get<int>() - pad, s["w"].get<int>() + 2 * pad,
+                     s["h"].get<int>() + 2 * pad};
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= aw && r.y + r.h <= ah) << name;
+        for (const Rect& o : used[atlas]) {
+            const bool apart =
+                r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y || o.y + o.h <= r.y;
+            EXPECT_TRUE(apart) << name << " overlaps another sprite";
+        }
+        used[atlas].push_back(r);
+    }
+}
+
+TEST_F(AssetgenOutput, EverySpriteHasVisiblePixels) {
+    for (const auto& [name, s] : manifest_["sprites"].items()) {
+        EXPECT_GT(pixels(name).max_alpha(), 200) << name << " is blank";
+    }
+}
+
+// Across the seam (last column to first) a tiling strip must change no more than it does between
+// ordinary neighbouring columns; a shape cut at one edge shows up as an outlier.
+TEST_F(AssetgenOutput, SceneryLayersTileSeamlessly) {
+    for (const char* layer : {"bg0_sky", "bg0_bg05", "bg0_bg04", "bg0_bg03", "bg0_bg02", "bg0_bg01",
+                              "bg0_bg00", "bg0_fb01", "bg0_fb02"}) {
+        const SpritePixels p = pixels(layer);
+        ASSERT_GE(p.w(), 2048) << layer;
+        std::vector<long> steps;
+        for (int x = 0; x + 1 < p.w(); ++x) {
+            steps.push_back(p.column_difference(x, x + 1));
+        }
+        std::sort(steps.begin(), steps.end());
+        const long typical = steps[steps.size() * 98 / 100];
+        EXPECT_LE(p.column_difference(p.w() - 1, 0), typical) << layer;
+    }
+}
+
+std::uint32_t le32(const std::string& b, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) {
+        v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
+    }
+    return v;
+}
+
+TEST_F(AssetgenOutput, SoundsAreShortMonoPcmWithoutClipping) {
+    for (const char* clip :
+         {"pui", "pop", "kirakirarin", "po", "gachan", "bom", "whistle", "bell"}) {
+        ASSERT_TRUE(manifest_["sounds"].contains(clip)) << clip;
+        const std::string bytes =
+            read_file(root_ / "a" / manifest_["sounds"][clip].get<std::string>());
+        ASSERT_GE(bytes.size(), 44u) << clip;
+        EXPECT_EQ(bytes.substr(0, 4), "RIFF") << clip;
+        EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ") << clip;
+        EXPECT_EQ(le32(bytes, 20) & 0xFFFF, 1u) << clip << ": PCM";
+        EXPECT_EQ(le32(bytes, 20) >> 16, 1u) << clip << ": mono";
+        EXPECT_EQ(le32(bytes, 24), 44100u) << clip;
+        EXPECT_EQ(le32(bytes, 32) >> 16, 16u) << clip << ": bits";
+        EXPECT_EQ(bytes.substr(36, 4), "data") << clip;
+        const std::uint32_t data = le32(bytes, 40);
+        ASSERT_EQ(data + 44, bytes.size()) << clip;
+        EXPECT_LT(data / 2, 2u * 44100u) << clip << " is 2 s or longer";
+        int peak = 0;
+        for (std::size_t i = 44; i + 1 < bytes.size(); i += 2) {
+            const auto v =
+                static_cast<std::int16_t>(static_cast<unsigned char>(bytes[i]) |
+                                          (static_cast<unsigned char>(bytes[i + 1]) << 8));
+            peak = std::max(peak, std::abs(static_cast<int>(v)));
+        }
+        EXPECT_GT(peak, 16000) << clip << " is too quiet";
+        EXPECT_LT(peak, 32767) << clip << " clips";
+    }
+}
+
+struct BadRun {
+    const char* why;
+    std::vector<std::string> args;  // "{dir}" is replaced by a scratch folder
+};
+
+TEST(AssetgenCommandLine, FailuresExitTwoWithOneLineAndNoManifest) {
+    const fs::path scratch =
+        fs::temp_directory_path() / ("assetgen_cli_" + std::to_string(getpid()));
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    std::ofstream(scratch / "plain_file") << "x";
+    const std::vector<BadRun> cases = {
+        {"no arguments", {}},
+        {"out without value", {"--out"}},
+        {"unknown flag", {"--out", "{dir}/o1", "--frobnicate"}},
+        {"missing font", {"--out", "{dir}/o2", "--font", "{dir}/no_such_font.ttf"}},
+        {"out below a file", {"--out", "{dir}/plain_file/o3"}},
+    };
+    for (const BadRun& c : cases) {
+        std::vector<std::string> args;
+        for (std::string a : c.args) {
+            if (const auto at = a.find("{dir}"); at != std::string::npos) {
+                a.replace(at, 5, scratch.string());
+            }
+            args.push_back(a);
+        }
+        const RunResult r = run_assetgen(args, scratch);
+        EXPECT_EQ(r.exit_code, 2) << c.why;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.why << ": " << r.err;
+        EXPECT_EQ(r.err.rfind("assetgen: ", 0), 0u) << c.why << ": " << r.err;
+    }
+    EXPECT_FALSE(fs::exists(scratch / "o2" / "manifest.json"));
+    fs::remove_all(scratch);
+}
+
+}  // namespace

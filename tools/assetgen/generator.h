@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "catalogue.h"
+
+namespace assetgen {
+
+inline constexpr int kAtlasMaxSide = 4096;
+inline constexpr int kAtlasPadding = 2;
+inline constexpr int kPixelsPerUnit = 100;
+
+struct Options {
+    std::filesystem::path out;
+    std::optional<std::filesystem::path> contact_sheet;
+    std::filesystem::path font;
+};
+
+// Writes atlases, sounds and the manifest into options.out; throws std::exception on failure.
+// The manifest is written last and atomically, so its presence means a complete set.
+void generate(const Catalogue& catalogue, const Options& options);
+
+}  // namespace assetgen

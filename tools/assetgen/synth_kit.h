@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "catalogue.h"
+
+namespace assetgen {
+
+using Samples = std::vector<float>;
+
+std::size_t sample_count(double seconds);
+double sample_time(std::size_t i);
+
+// Envelopes, as gain at time t in seconds.
+double attack_decay(double t, double attack, double decay_time);  // exp decay after attack
+double attack_hold_release(double t, double attack, double hold, double release);
+
+// Adds src into dst starting at `at` seconds, growing dst as needed.
+void mix_into(Samples& dst, const Samples& src, double at, double gain = 1.0);
+
+// A bell or chime partial set by two-operator FM: bright at the strike, mellow as it rings.
+Samples fm_bell(double freq, double ratio, double index, double seconds, double decay_time);
+
+// Two-pole resonant band-pass (RBJ cookbook form), for breath and hiss.
+class BandPass {
+  public:
+    BandPass(double centre_hz, double q);
+    float step(float x);
+
+  private:
+    double b0_, b2_, a1_, a2_;
+    double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+};
+
+class LowPass {
+  public:
+    explicit LowPass(double cutoff_hz);
+    float step(float x);
+
+  private:
+    double k_;
+    double y_ = 0;
+};
+
+// White noise from our own seeded generator.
+Samples white_noise(double seconds, std::uint64_t seed);
+
+// Scales to a peak of level × (-1 dBFS) and fades the last few milliseconds to avoid a click.
+void normalise(Samples& samples, float level = 1.0f);
+
+// Mono 16-bit PCM at kSampleRate.
+void write_wav(const std::filesystem::path& file, const Samples& samples);
+
+}  // namespace assetgen
