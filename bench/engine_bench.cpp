@@ -40,7 +40,16 @@ void fill(engine::Scene& scene, int objects) {
     }
 }
 
-void add_tweens(engine::Scene& scene, int count);
+// Endless back-and-forth moves on their own objects, so they run for the whole benchmark.
+void add_tweens(engine::Scene& scene, int count) {
+    for (int i = 0; i < count; ++i) {
+        engine::ObjectHandle bobber = scene.create("bobber" + std::to_string(i));
+        scene.tweens()
+            .move_y(bobber, 1.0f + static_cast<float>(i % 5), 0.5f + 0.01f * static_cast<float>(i))
+            .ease(engine::Ease::out_quad)
+            .loops(-1, engine::LoopType::yoyo);
+    }
+}
 
 void BM_FrameStep500ObjectsWith200Tweens(benchmark::State& state) {
     testing_support::TestWorld world;
@@ -52,6 +61,7 @@ void BM_FrameStep500ObjectsWith200Tweens(benchmark::State& state) {
         scene.step(1.0f / 60.0f);
     }
     state.counters["objects"] = static_cast<double>(scene.object_count());
+    state.counters["tweens"] = static_cast<double>(scene.tweens().active_tweens());
 }
 BENCHMARK(BM_FrameStep500ObjectsWith200Tweens)->Unit(benchmark::kMicrosecond);
 

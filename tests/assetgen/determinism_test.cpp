@@ -126,6 +126,25 @@ class SpritePixels {
     Rect r_;
 };
 
+constexpr int kBackgroundSets = 8;
+constexpr std::array<const char*, 9> kLayerNames = {"sky",  "bg05", "bg04", "bg03", "bg02",
+                                                    "bg01", "bg00", "fb01", "fb02"};
+
+std::string layer_sprite(int set, const char* layer) {
+    return "bg" + std::to_string(set) + "_" + layer;
+}
+
+// Every scenery strip of every background set.
+std::vector<std::string> all_layers() {
+    std::vector<std::string> names;
+    for (int set = 0; set < kBackgroundSets; ++set) {
+        for (const char* layer : kLayerNames) {
+            names.push_back(layer_sprite(set, layer));
+        }
+    }
+    return names;
+}
+
 class AssetgenOutput : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -189,12 +208,14 @@ TEST_F(AssetgenOutput, TwoRunsWriteTheSameFilesByteForByte) {
     }
 }
 
-TEST_F(AssetgenOutput, ManifestNamesEverySpriteOfTheFirstSet) {
-    std::vector<std::string> expected = {"sl_0",        "sl_1",        "sl_2",       "sl_wheel",
-                                         "sl_rod",      "bg0_sky",     "bg0_bg05",   "bg0_bg04",
-                                         "bg0_bg03",    "bg0_bg02",    "bg0_bg01",   "bg0_bg00",
-                                         "bg0_fb01",    "bg0_fb02",    "btn_base",   "ui_button",
-                                         "popup_panel", "popup_close", "heart_icon", "heart_plus"};
+TEST_F(AssetgenOutput, ManifestNamesEverySprite) {
+    std::vector<std::string> expected = {
+        "sl_0",          "sl_1",        "sl_2",        "sl_wheel",   "sl_rod",     "btn_base",
+        "ui_button",     "popup_panel", "popup_close", "heart_icon", "heart_plus", "sakura_petal",
+        "sakura_petals", "yuki_flake",  "yuki_snow",   "iruka",      "iruka_2",    "jet"};
+    for (const std::string& layer : all_layers()) {
+        expected.push_back(layer);
+    }
     for (int i = 0; i <= 5; ++i) {
         expected.push_back("heart_panel_" + std::to_string(i));
     }
@@ -264,8 +285,7 @@ TEST_F(AssetgenOutput, EverySpriteHasVisiblePixels) {
 // Across the seam (last column to first) a tiling strip must change no more than it does between
 // ordinary neighbouring columns; a shape cut at one edge shows up as an outlier.
 TEST_F(AssetgenOutput, SceneryLayersTileSeamlessly) {
-    for (const char* layer : {"bg0_sky", "bg0_bg05", "bg0_bg04", "bg0_bg03", "bg0_bg02", "bg0_bg01",
-                              "bg0_bg00", "bg0_fb01", "bg0_fb02"}) {
+    for (const std::string& layer : all_layers()) {
         const SpritePixels p = pixels(layer);
         ASSERT_GE(p.w(), 2048) << layer;
         std::vector<long> steps;
@@ -275,6 +295,21 @@ TEST_F(AssetgenOutput, SceneryLayersTileSeamlessly) {
         std::sort(steps.begin(), steps.end());
         const long typical = steps[steps.size() * 98 / 100];
         EXPECT_LE(p.column_difference(p.w() - 1, 0), typical) << layer;
+    }
+}
+
+// The templates place every set's strips alike, so a strip must match set 0's in size and pivot.
+TEST_F(AssetgenOutput, EveryBackgroundSetSharesTheFirstSetsStripShapes) {
+    for (const char* layer : kLayerNames) {
+        const json& first = sprite(layer_sprite(0, layer));
+        for (int set = 1; set < kBackgroundSets; ++set) {
+            const std::string name = layer_sprite(set, layer);
+            ASSERT_TRUE(manifest_["sprites"].contains(name)) << name;
+            const json& s = sprite(name);
+            EXPECT_EQ(s["w"], first["w"]) << name;
+            EXPECT_EQ(s["h"], first["h"]) << name;
+            EXPECT_EQ(s["pivot"], first["pivot"]) << name;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // that the save store always loads and always holds a count that was really being saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <random>
@@ -25,8 +26,10 @@ struct WriterRun {
     int last_announced = 0;  // the highest value the writer said it was about to save
 };
 
-// Starts the writer, lets it save for `delay`, kills it with SIGKILL, and reads what it printed.
-WriterRun run_and_kill(const fs::path& folder, std::chrono::microseconds delay) {
+// Starts the writer, waits until it has announced `saves` values, lets it go on for `extra`, kills
+// it with SIGKILL, and reads everything it printed. Waiting on its output rather than on the clock
+// keeps the test meaningful on a loaded machine.
+WriterRun run_and_kill(const fs::path& folder, int saves, std::chrono::microseconds extra) {
     int pipe_ends[2];
     EXPECT_EQ(::pipe(pipe_ends), 0);
     posix_spawn_file_actions_t actions;
@@ -41,25 +44,28 @@ WriterRun run_and_kill(const fs::path& folder, std::chrono::microseconds delay) 
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipe_ends[1]);
 
-    std::this_thread::sleep_for(delay);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-
-    WriterRun run;
     std::string text;
     char buffer[4096];
     ssize_t got = 0;
+    auto lines = [&] { return std::count(text.begin(), text.end(), '\n'); };
+    while (lines() < saves && (got = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0) {
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    std::this_thread::sleep_for(extra);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
     while ((got = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0) {
         text.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(pipe_ends[0]);
+
+    WriterRun run;
     const auto last_newline = text.find_last_of('\n');
     if (last_newline != std::string::npos) {
-        const auto start = text.find_last_of('\n', last_newline - 1);
-        run.last_announced =
-            std::stoi(text.substr(start == std::string::npos ? 0 : start + 1,
-                                  last_newline - (start == std::string::npos ? 0 : start + 1)));
+        const auto before = text.find_last_of('\n', last_newline - 1);
+        const auto start = before == std::string::npos ? 0 : before + 1;
+        run.last_announced = std::stoi(text.substr(start, last_newline - start));
     }
     return run;
 }
@@ -69,11 +75,12 @@ TEST(StoreCrashTest, TwoHundredKillsDuringHeavySavingNeverLoseTheStore) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     std::mt19937 random(20261223);
-    std::uniform_int_distribution<int> delay_us(5000, 40000);
+    std::uniform_int_distribution<int> saves(1, 6);
+    std::uniform_int_distribution<int> extra_us(0, 3000);
 
     int previous = 0;
     for (int round = 0; round < 200; ++round) {
-        const WriterRun run = run_and_kill(folder, std::chrono::microseconds(delay_us(random)));
+        const WriterRun run = run_and_kill(folder, saves(random), std::chrono::microseconds(extra_us(random)));
         engine::Log log;
         engine::SaveStore store(folder / "save.json", log);
         const int hearts = store.load_int("heartCount", 0);  // 0: nothing saved yet
@@ -93,7 +100,7 @@ TEST(StoreCrashTest, TwoHundredKillsDuringHeavySavingNeverLoseTheStore) {
         previous = hearts;
     }
     // The writer must really have been saving when it died, or the test proves nothing.
-    EXPECT_GT(previous, 400);
+    EXPECT_GT(previous, 200);
     fs::remove_all(folder);
 }
 

@@ -1,15 +1,38 @@
 #include "atlas.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace assetgen {
 
-Packing pack_shelves(std::vector<PackItem> items, int max_side, int padding) {
+std::string atlas_group(const std::string& sprite_name) {
+    if (sprite_name.starts_with("bg")) {
+        const std::size_t end = sprite_name.find_first_not_of("0123456789", 2);
+        if (end != std::string::npos && end > 2 && sprite_name[end] == '_') {
+            return sprite_name.substr(0, end);
+        }
+    }
+    if (sprite_name.starts_with("txt_")) {
+        for (const char* language : {"_ja", "_en"}) {
+            if (sprite_name.ends_with(language)) {
+                return std::string("txt") + language;
+            }
+        }
+    }
+    const std::string family = sprite_name.substr(0, sprite_name.find_first_of("_0123456789"));
+    return family.empty() ? "common" : family;
+}
+
+namespace {
+
+// Packs one group onto pages of its own, appended to `packing`.
+void pack_group(std::vector<PackItem>& items, const std::string& group, int max_side, int padding,
+                Packing& packing) {
     std::sort(items.begin(), items.end(), [](const PackItem& a, const PackItem& b) {
         return a.h != b.h ? a.h > b.h : a.name < b.name;
     });
-    Packing packing;
+    const std::size_t first_page = packing.atlases.size();
     int x = 0;
     int shelf_y = 0;
     int shelf_h = 0;
@@ -20,8 +43,8 @@ Packing pack_shelves(std::vector<PackItem> items, int max_side, int padding) {
             throw std::invalid_argument("sprite '" + item.name + "' (" + std::to_string(item.w) +
                                         "x" + std::to_string(item.h) + ") does not fit an atlas");
         }
-        if (packing.atlases.empty()) {
-            packing.atlases.push_back({});
+        if (packing.atlases.size() == first_page) {
+            packing.atlases.push_back({0, 0, group});
         }
         if (x + slot_w > max_side) {
             shelf_y += shelf_h;
@@ -29,7 +52,7 @@ Packing pack_shelves(std::vector<PackItem> items, int max_side, int padding) {
             shelf_h = 0;
         }
         if (shelf_y + slot_h > max_side) {
-            packing.atlases.push_back({});
+            packing.atlases.push_back({0, 0, group});
             x = 0;
             shelf_y = 0;
             shelf_h = 0;
@@ -42,6 +65,19 @@ Packing pack_shelves(std::vector<PackItem> items, int max_side, int padding) {
         size.h = std::max(size.h, shelf_y + slot_h);
         x += slot_w;
         shelf_h = std::max(shelf_h, slot_h);
+    }
+}
+
+}  // namespace
+
+Packing pack_shelves(std::vector<PackItem> items, int max_side, int padding) {
+    std::map<std::string, std::vector<PackItem>> groups;
+    for (PackItem& item : items) {
+        groups[atlas_group(item.name)].push_back(std::move(item));
+    }
+    Packing packing;
+    for (auto& [group, members] : groups) {
+        pack_group(members, group, max_side, padding, packing);
     }
     std::sort(packing.placements.begin(), packing.placements.end(),
               [](const Placement& a, const Placement& b) { return a.name < b.name; });

@@ -23,15 +23,23 @@ struct Placement {
 struct AtlasSize {
     int w = 0;
     int h = 0;
+    std::string group;  // what the page's sprites are shown with; see atlas_group()
 };
 
 struct Packing {
     std::vector<Placement> placements;  // sorted by name
-    std::vector<AtlasSize> atlases;
+    std::vector<AtlasSize> atlases;     // grouped, groups in name order
 };
 
+// Which pages a sprite goes on: those of what is shown with it. A background set ("bg<N>_...")
+// is one group, the texts of each language another, and any other sprite goes with its family,
+// the letters its name starts with ("sl" for "sl_wheel"), so a page is read only when one of
+// its pictures is about to show.
+std::string atlas_group(const std::string& sprite_name);
+
 // Shelf packing, tallest first and by name among equals, so the result depends only on the set
-// of items. Every sprite gets `padding` free pixels on each side for edge extrusion.
+// of items. Sprites of different groups never share a page. Every sprite gets `padding` free
+// pixels on each side for edge extrusion.
 Packing pack_shelves(std::vector<PackItem> items, int max_side, int padding);
 
 }  // namespace assetgen

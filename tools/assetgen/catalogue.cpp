@@ -59,9 +59,19 @@ Catalogue build_catalogue() {
     Catalogue catalogue;
     register_ride_sprites(catalogue);
     register_bg0_sprites(catalogue);
+    register_bg1_sprites(catalogue);
+    register_bg2_sprites(catalogue);
+    register_bg3_sprites(catalogue);
+    register_bg4_sprites(catalogue);
+    register_bg5_sprites(catalogue);
+    register_bg6_sprites(catalogue);
+    register_bg7_sprites(catalogue);
+    register_extra_sprites(catalogue);
     register_ui_sprites(catalogue);
     register_texts(catalogue);
     register_shared_sounds(catalogue);
+    register_shell_assets(catalogue);
+    register_bar_sprites(catalogue);
     return catalogue;
 }
 

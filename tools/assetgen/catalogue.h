@@ -118,9 +118,19 @@ class Catalogue {
 // Each subsystem file adds its own pictures, texts and sounds through one of these.
 void register_ride_sprites(Catalogue& catalogue);
 void register_bg0_sprites(Catalogue& catalogue);
+void register_bg1_sprites(Catalogue& catalogue);
+void register_bg2_sprites(Catalogue& catalogue);
+void register_bg3_sprites(Catalogue& catalogue);
+void register_bg4_sprites(Catalogue& catalogue);
+void register_bg5_sprites(Catalogue& catalogue);
+void register_bg6_sprites(Catalogue& catalogue);
+void register_bg7_sprites(Catalogue& catalogue);
+void register_extra_sprites(Catalogue& catalogue);
 void register_ui_sprites(Catalogue& catalogue);
 void register_texts(Catalogue& catalogue);
 void register_shared_sounds(Catalogue& catalogue);
+void register_shell_assets(Catalogue& catalogue);
+void register_bar_sprites(Catalogue& catalogue);
 
 // The full catalogue: every subsystem's registration, in one list.
 Catalogue build_catalogue();

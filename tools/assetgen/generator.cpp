@@ -165,6 +165,12 @@ nlohmann::json manifest(const Catalogue& catalogue, const std::map<std::string, 
     m["pivot_from"] = "left-bottom fractions of w and h";
     m["anchors_from"] = "left-top pixels";
     m["atlases"] = atlas_files;
+    // One entry per atlas: the pages of a group are shown together and may be loaded together.
+    nlohmann::json groups = nlohmann::json::array();
+    for (const AtlasSize& atlas : packing.atlases) {
+        groups.push_back(atlas.group);
+    }
+    m["atlas_groups"] = groups;
     nlohmann::json out_sprites = nlohmann::json::object();
     for (const Placement& p : packing.placements) {
         const SpriteDef& def = sprites.at(p.name);

@@ -1,0 +1,131 @@
+#include "app/game.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "content/content.h"
+#include "engine/scene_dump.h"
+
+namespace app {
+namespace {
+
+constexpr double kDefaultHeadlessSeconds = 10;
+constexpr std::size_t kLogTail = 50;
+// Run time is a sum of float frame times; allow for their rounding.
+constexpr double kTimeSlack = 1e-6;
+
+engine::Random make_random(const Options& options) {
+    return options.seed ? engine::Random(*options.seed) : engine::Random();
+}
+
+}  // namespace
+
+Game::Game(GameSetup setup, const engine::AssetCatalog& assets, Host& host, engine::Log& log)
+    : setup_(std::move(setup)),
+      assets_(assets),
+      host_(host),
+      log_(log),
+      random_(make_random(setup_.options)),
+      audio_(host.audio()),
+      device_(
+          setup_.device, setup_.game_folder,
+          [&host](const std::string& address) { return host.launch(address); }, log),
+      save_store_(setup_.data_dir / "save.json", log),
+      preferences_(setup_.data_dir / "preferences.json", log),
+      script_(setup_.script, log, [this](bool reachable) { device_.force_network(reachable); }) {
+    for (const auto& assignment : setup_.options.field_switches) {
+        overrides_.add(assignment);
+    }
+    engine::Services services;
+    services.log = &log_;
+    services.random = &random_;
+    services.audio = &audio_;
+    services.device = &device_;
+    services.templates = &templates_;
+    services.overrides = &overrides_;
+    services.save_store = &save_store_;
+    services.preferences = &preferences_;
+    services.assets = &assets_;
+    runtime_ = std::make_unique<engine::Runtime>(services);
+}
+
+// The scene goes before the stores and services it borrows.
+Game::~Game() {
+    runtime_.reset();
+}
+
+std::optional<std::string> Game::start() {
+    content::register_game(*runtime_, templates_);
+    if (!runtime_->has_scene(setup_.options.scene)) {
+        return "--scene: no scene named '" + setup_.options.scene + "'";
+    }
+    runtime_->set_viewport(host_.width_px(), host_.height_px());
+    runtime_->load_scene(setup_.options.scene);
+    return std::nullopt;
+}
+
+bool Game::frame() {
+    if (!host_.pump(*runtime_)) {
+        return false;
+    }
+    const bool hidden = host_.hidden();
+    if (hidden != paused_) {
+        paused_ = hidden;
+        audio_.set_paused(hidden);
+    }
+    if (hidden) {
+        return true;
+    }
+    const float dt = host_.next_frame_time();
+    script_.before_frame(elapsed_ + dt, *runtime_);
+    runtime_->frame(dt);
+    elapsed_ += dt;
+    ++frames_;
+    host_.present(*runtime_->scene());
+    if (!startup_ms_) {
+        startup_ms_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                setup_.started)
+                          .count();
+        if (setup_.options.report_startup) {
+            std::cerr << "poppo: first frame presented after " << *startup_ms_ << " ms\n";
+        }
+    }
+    return !over();
+}
+
+void Game::run() {
+    while (frame()) {
+    }
+}
+
+bool Game::over() const {
+    const Options& options = setup_.options;
+    if (options.frames) {
+        return frames_ >= *options.frames;
+    }
+    if (options.seconds) {
+        return elapsed_ + kTimeSlack >= *options.seconds;
+    }
+    return options.headless && elapsed_ + kTimeSlack >= kDefaultHeadlessSeconds;
+}
+
+std::string Game::picture_language() const {
+    return device_.system_language() == "ja" ? "ja" : "en";
+}
+
+nlohmann::json Game::dump() const {
+    const engine::Scene* scene = runtime_->scene();
+    nlohmann::json out;
+    out["scene"] = scene != nullptr ? nlohmann::json(scene->name()) : nlohmann::json();
+    out["frame"] = frames_;
+    out["time"] = std::round(elapsed_ * 1e6) / 1e6;
+    out["objects"] = scene != nullptr ? engine::dump_objects(*scene) : nlohmann::json::array();
+    out["save_store"] = save_store_.snapshot();
+    out["preferences"] = preferences_.snapshot();
+    out["sounds"] = audio_.counts();
+    out["opened"] = device_.opened();
+    out["log_tail"] = log_.tail(kLogTail);
+    return out;
+}
+
+}  // namespace app

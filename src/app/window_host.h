@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/host.h"
+#include "platform/headless/headless_audio.h"
+#include "platform/sdl/painter.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/window.h"
+#include "platform/sdl/xdg_open.h"
+
+namespace engine {
+class AssetCatalog;
+class Log;
+}  // namespace engine
+
+namespace app {
+
+// The desktop: an SDL window, SDL_mixer sound (or silence without a device), xdg-open.
+class WindowHost final : public Host {
+  public:
+    WindowHost(std::unique_ptr<platform::sdl::Window> window,
+               std::unique_ptr<platform::sdl::SdlAudio> sound, const engine::AssetCatalog& assets,
+               double fps, engine::Log& log);
+
+    void set_picture_language(std::string language) { painter_.set_language(std::move(language)); }
+
+    platform::Audio& audio() override;
+    bool launch(const std::string& address) override;
+    int width_px() const override { return window_->width_px(); }
+    int height_px() const override { return window_->height_px(); }
+    bool pump(engine::Runtime& runtime) override;
+    bool hidden() const override { return window_->hidden(); }
+    float next_frame_time() override;
+    void present(const engine::Scene& scene) override;
+
+  private:
+    std::unique_ptr<platform::sdl::Window> window_;
+    std::unique_ptr<platform::sdl::SdlAudio> sound_;  // empty: no device, or muted
+    platform::HeadlessAudio silence_;
+    platform::sdl::Painter painter_;
+    platform::sdl::XdgOpener opener_;
+    engine::Log& log_;
+    double min_frame_seconds_;
+    bool was_hidden_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,10 @@
+#include "content/main_scene.h"
+
+namespace content {
+
+void build_main_scene(engine::Scene& scene) {
+    build_main_scene_shell(scene);
+    build_main_scene_ride(scene);
+}
+
+}  // namespace content

@@ -1,0 +1,395 @@
+// The scene button bar and what it drops: the 39 buttons of the column, crossings, roadside
+// items and tunnels of every background set, the back-track trains, the background sweep,
+// the heart and spark effects and the compass labels.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/bar.h"
+#include "engine/animator.h"
+#include "engine/audio_source.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "engine/tappable.h"
+#include "engine/templates.h"
+#include "ride/BgCangeScript.h"
+#include "ride/BgCange_BTN.h"
+#include "ride/BgCange_BTN_test.h"
+#include "ride/densha_tap.h"
+#include "ride/tunnelScript.h"
+#include "scenery/BTN_seisei.h"
+#include "scenery/Eki_BTN.h"
+#include "scenery/Fumikiri_BTN.h"
+#include "scenery/Item_BTN.h"
+#include "scenery/Linear_BTN.h"
+#include "scenery/SL_BTN.h"
+#include "scenery/itemscript.h"
+#include "scenery/jimetsuScript.h"
+#include "scenery/keiteki_BTN.h"
+#include "scenery/shinkansen_BTN.h"
+#include "scenery/spark.h"
+#include "scenery/tunnel_BTN.h"
+#include "scenery/zairaisen_BTN.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+using Graph = std::shared_ptr<const engine::AnimationGraph>;
+
+constexpr int kSets = 8;
+constexpr int kZairaisen = 83;
+constexpr int kShinkansen = 38;
+constexpr int kCompassLabels = 16;
+constexpr Vec2 kButtonHalf{0.75f, 0.75f};
+
+// Dropped things stand on the front grass, just in front of the child's rail.
+constexpr float kGroundY = -3.05f;
+constexpr float kDropZ = 29.5f;
+constexpr float kDropStartX = -20;
+constexpr float kTunnelStartX = -25;
+constexpr float kTunnelZ = 29;
+
+std::string indexed(std::string_view field, int i) {
+    return std::string(field) + "[" + std::to_string(i) + "]";
+}
+
+std::vector<std::string> indexed_list(std::string_view field, int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+        names.push_back(indexed(field, i));
+    }
+    return names;
+}
+
+platform::SoundClip clip(std::string asset, std::string label) {
+    return {std::move(asset), std::move(label)};
+}
+
+GameObject& child(GameObject& parent, std::string name, Vec3 local) {
+    GameObject& made = *parent.scene().create(std::move(name), parent.handle()).get();
+    made.set_local_position(local);
+    return made;
+}
+
+// A press on the object calls the component's click handler for as long as both exist.
+template <class T>
+void clickable(GameObject& root, Vec2 half) {
+    const engine::ComponentHandle<T> target = root.component_handle<T>();
+    root.add_component<engine::Tappable>(half, [target] { target.call(&T::onClickAct); });
+}
+
+// Untapped the button shows its picture; once used it bounces and dims.
+Graph button_graph(const std::string& picture) {
+    auto graph = std::make_shared<engine::AnimationGraph>();
+    graph->entry = "idle";
+    engine::AnimationState idle{"idle", 1, true, {picture}, {}};
+    engine::AnimationState used{"used",
+                                0.35f,
+                                false,
+                                {picture + "_used"},
+                                {{0, 1, 0, 0}, {0.4f, 1.2f, 0, 0}, {1, 0.92f, 0, 0}}};
+    graph->states = {idle, used};
+    graph->transitions = {{"idle", "used", "", "tap", true, false}};
+    return graph;
+}
+
+enum class Kind {
+    eki,
+    fumikiri,
+    item,
+    tunnel,
+    keiteki,
+    sl,
+    bg,
+    linear,
+    shinkansen,
+    zairaisen
+};
+
+// Top of the column first. Stations are spread out, since each one stops the train; the
+// back-track buttons sit in the side lane; whistle slots 9, 21 and 33 are kept for coal.
+constexpr std::array<Kind, kBarSlots> kColumn{
+    Kind::keiteki,    Kind::item,     Kind::eki,        Kind::fumikiri, Kind::bg,
+    Kind::zairaisen,  Kind::sl,       Kind::tunnel,     Kind::item,     Kind::keiteki,
+    Kind::fumikiri,   Kind::item,     Kind::linear,     Kind::bg,       Kind::keiteki,
+    Kind::eki,        Kind::fumikiri, Kind::tunnel,     Kind::shinkansen, Kind::item,
+    Kind::sl,         Kind::keiteki,  Kind::fumikiri,   Kind::item,     Kind::bg,
+    Kind::zairaisen,  Kind::tunnel,   Kind::eki,        Kind::keiteki,  Kind::fumikiri,
+    Kind::item,       Kind::linear,   Kind::sl,         Kind::keiteki,  Kind::item,
+    Kind::shinkansen, Kind::fumikiri, Kind::tunnel,     Kind::keiteki,
+};
+
+bool in_side_lane(Kind kind) {
+    return kind == Kind::linear || kind == Kind::shinkansen || kind == Kind::zairaisen;
+}
+
+const char* picture_of(Kind kind) {
+    switch (kind) {
+        case Kind::eki: return "btn_eki";
+        case Kind::fumikiri: return "btn_fumikiri";
+        case Kind::item: return "btn_item";
+        case Kind::tunnel: return "btn_tunnel";
+        case Kind::keiteki: return "btn_keiteki";
+        case Kind::sl: return "btn_sl";
+        case Kind::bg: return "btn_bg";
+        case Kind::linear: return "btn_linear";
+        case Kind::shinkansen: return "btn_shinkansen";
+        case Kind::zairaisen: return "btn_zairaisen";
+    }
+    return "";
+}
+
+template <class T>
+T& button_component(GameObject& root) {
+    T& made = root.add_component<T>();
+    clickable<T>(root, kButtonHalf);
+    return made;
+}
+
+void add_kind(GameObject& root, Kind kind) {
+    switch (kind) {
+        case Kind::eki: {
+            auto& b = button_component<scenery::Eki_BTN>(root);
+            b.Ekisha = "Eki_BTN.Ekisha";
+            b.Ekigage = "Ekigage[6]";
+            b.pinpon = clip("pinpon", "pinpon");
+            break;
+        }
+        case Kind::fumikiri: {
+            auto& b = button_component<scenery::Fumikiri_BTN>(root);
+            b.bg_kirikae = indexed_list("Fumikiri_BTN.bg_kirikae", kSets);
+            b.kankan = clip("kankan", "kankan");
+            break;
+        }
+        case Kind::item: {
+            auto& b = button_component<scenery::Item_BTN>(root);
+            b.bg_kirikae = indexed_list("Item_BTN.bg_kirikae", kSets);
+            b.kirakirarinn = clip("kirakirarin", "kirakirarinn");
+            break;
+        }
+        case Kind::tunnel: {
+            auto& b = button_component<scenery::tunnel_BTN>(root);
+            b.bg_kirikae = indexed_list("tunnel_BTN.bg_kirikae", kSets);
+            b.kirakirarinn = clip("kirakirarin", "kirakirarinn");
+            break;
+        }
+        case Kind::keiteki:
+            button_component<scenery::keiteki_BTN>(root).sl_kiteki = clip("whistle", "sl_kiteki");
+            break;
+        case Kind::sl:
+            button_component<scenery::SL_BTN>(root).sl_kiteki = clip("whistle", "sl_kiteki");
+            break;
+        case Kind::bg:
+            button_component<ride::BgCange_BTN>(root).horn = clip("horn", "horn");
+            break;
+        case Kind::linear:
+            button_component<scenery::Linear_BTN>(root).se = clip("whoosh", "Linear_BTN.se");
+            break;
+        case Kind::shinkansen:
+            button_component<scenery::shinkansen_BTN>(root).se =
+                clip("pawn", "shinkansen_BTN.se");
+            break;
+        case Kind::zairaisen:
+            button_component<scenery::zairaisen_BTN>(root).se = clip("fuon", "zairaisen_BTN.se");
+            break;
+    }
+}
+
+void bar_button(GameObject& root, int slot) {
+    const Kind kind = kColumn[static_cast<std::size_t>(slot)];
+    root.add_tag("bar_btn");
+    const float x = in_side_lane(kind) ? kBarSideX : kBarMainX;
+    root.set_local_position({x, kBarTopY - static_cast<float>(slot) * kBarSpacing, kBarZ});
+    root.add_component<engine::SpriteRenderer>(picture_of(kind));
+    root.add_component<engine::Animator>(button_graph(picture_of(kind)));
+    root.add_component<engine::AudioSource>();
+    add_kind(root, kind);
+    if (slot == kBarTriggerSlot) {
+        root.add_component<scenery::BTN_seisei>();
+    }
+}
+
+// A crossing's lamps blink in turn.
+Graph blink_graph(const std::string& a, const std::string& b) {
+    auto graph = std::make_shared<engine::AnimationGraph>();
+    graph->entry = "blink";
+    graph->states = {{"blink", 0.7f, true, {a, b}, {}}};
+    return graph;
+}
+
+void dropped(GameObject& root, std::string tag, std::string picture, float start_x) {
+    root.add_tag(std::move(tag));
+    root.set_local_position({start_x, kGroundY, kDropZ});
+    root.add_component<engine::SpriteRenderer>(std::move(picture));
+    root.add_component<scenery::itemscript>();
+}
+
+void register_drops(engine::TemplateCatalog& catalog, const Graph& lamps) {
+    for (int b = 0; b < kSets; ++b) {
+        const std::string set = std::to_string(b);
+        catalog.add(indexed("Fumikiri_BTN.bg_kirikae", b), [set, lamps](GameObject& root) {
+            dropped(root, "fumikiri", "fumikiri_" + set, kDropStartX);
+            GameObject& lamp = child(root, "fumikiri_lamp", {0, 2.05f, -0.1f});
+            lamp.add_component<engine::SpriteRenderer>("fumikiri_lamp_l");
+            lamp.add_component<engine::Animator>(lamps);
+        });
+        catalog.add(indexed("Item_BTN.bg_kirikae", b), [set](GameObject& root) {
+            dropped(root, "item", "item_" + set, kDropStartX);
+        });
+        catalog.add(indexed("tunnel_BTN.bg_kirikae", b), [set](GameObject& root) {
+            root.add_tag("tunnel");
+            root.set_local_position({kTunnelStartX, -3.35f, kTunnelZ});
+            root.set_local_scale({2, 2, 1});
+            root.add_component<engine::SpriteRenderer>("tunnel_" + set);
+            root.add_component<ride::tunnelScript>();
+        });
+    }
+}
+
+// Back-track trains are built car by car from a head, middle cars and a tail.
+constexpr float kCarLength = 3.0f;
+
+void back_train(GameObject& root, const std::string& livery, int cars) {
+    root.add_tag("densha_1");
+    for (int car = 0; car < cars; ++car) {
+        const std::string part = car == cars - 1 ? "head" : (car == 0 ? "tail" : "car");
+        const float x = (static_cast<float>(car) - static_cast<float>(cars - 1) / 2) * kCarLength;
+        GameObject& made = child(root, livery + "_" + part, {x, 0, 0});
+        made.add_component<engine::SpriteRenderer>(livery + "_" + part);
+    }
+}
+
+// The pictures come in liveries; each livery runs in several lengths.
+constexpr int kZairaisenLiveries = 21;
+constexpr int kShinkansenLiveries = 13;
+
+void register_back_track(engine::TemplateCatalog& catalog) {
+    for (int i = 0; i < kZairaisen; ++i) {
+        const std::string livery = "zairaisen_" + std::to_string(i % kZairaisenLiveries);
+        const int cars = 2 + i / kZairaisenLiveries;  // 2 to 5 cars
+        catalog.add(indexed("zairaisen", i),
+                    [livery, cars](GameObject& root) { back_train(root, livery, cars); });
+    }
+    for (int i = 0; i < kShinkansen; ++i) {
+        const std::string livery = "shinkansen_" + std::to_string(i % kShinkansenLiveries);
+        const int cars = 3 + i / kShinkansenLiveries;  // 3 to 5 cars
+        catalog.add(indexed("shinkansen", i),
+                    [livery, cars](GameObject& root) { back_train(root, livery, cars); });
+    }
+}
+
+// The heart a lucky tap wins rises, swells and goes.
+Graph heart_graph() {
+    auto graph = std::make_shared<engine::AnimationGraph>();
+    graph->entry = "rise";
+    graph->states = {{"rise",
+                      1.0f,
+                      false,
+                      {"heart_icon"},
+                      {{0, 0.4f, 0, 0}, {0.25f, 1.3f, 0.4f, 0}, {1, 1, 1.2f, 0}}}};
+    return graph;
+}
+
+void register_effects(engine::TemplateCatalog& catalog) {
+    const Graph heart = heart_graph();
+    catalog.add("densha_tap.heart_get", [heart](GameObject& root) {
+        root.add_tag("heart_get");
+        root.add_component<engine::SpriteRenderer>("heart_icon");
+        root.add_component<engine::Animator>(heart);
+        root.add_component<scenery::jimetsuScript>();
+    });
+    catalog.add("spark", [](GameObject& root) {
+        root.add_tag("spark");
+        root.add_component<engine::SpriteRenderer>("spark_star");
+        root.add_component<scenery::spark>();
+    });
+    catalog.add("bgchange", [](GameObject& root) {
+        root.add_tag("bgchange");
+        root.set_local_scale({3, 3, 1});
+        root.add_component<engine::SpriteRenderer>("bgchange_cloud");
+        root.add_component<ride::BgCangeScript>();
+    });
+}
+
+void register_compass(engine::TemplateCatalog& catalog) {
+    for (int i = 0; i < kCompassLabels; ++i) {
+        catalog.add(indexed("moji_kirikae", i), [i](GameObject& root) {
+            root.add_tag("moji");
+            root.set_local_position({0, 4.35f, kBarZ});
+            root.add_component<engine::SpriteRenderer>("moji_badge");
+            GameObject& label = child(root, "moji_text", {0, -0.05f, -0.1f});
+            label.add_component<engine::TextLabel>("moji_" + std::to_string(i)).height = 0.45f;
+        });
+    }
+}
+
+void register_switches(engine::TemplateCatalog& catalog) {
+    catalog.add("BgCange_BTN_test", [](GameObject& root) {
+        root.set_local_position({-2.2f, 4.2f, kBarZ});
+        root.set_local_scale({0.7f, 0.7f, 1});
+        root.add_component<engine::SpriteRenderer>("btn_bg_test");
+        root.add_component<engine::AudioSource>();
+        root.add_component<ride::BgCange_BTN_test>().horn = clip("horn", "horn");
+        clickable<ride::BgCange_BTN_test>(root, kButtonHalf);
+    });
+    for (const char* language : {"j", "e"}) {
+        const std::string name = std::string("koukokunashiBtn_") + language;
+        catalog.add(name, [language](GameObject& root) {
+            root.add_tag("koukokunashiBtn");
+            root.set_local_position({-7.2f, -4.2f, kBarZ});
+            root.add_component<engine::SpriteRenderer>(std::string("koukokunashi_btn_") +
+                                                       language);
+        });
+    }
+}
+
+}  // namespace
+
+void equip_train_tap(GameObject& train) {
+    auto* tap = train.get_component<ride::densha_tap>();
+    if (tap == nullptr) {
+        tap = &train.add_component<ride::densha_tap>();
+    }
+    tap->se = clip("po", "densha_tap.se");
+    tap->heart_get = "densha_tap.heart_get";
+    if (train.get_component<engine::AudioSource>() == nullptr) {
+        train.add_component<engine::AudioSource>();
+    }
+    // The box covers the body, in the root's units (the root carries the train's small scale).
+    constexpr Vec2 kTrainHalf{256, 132};
+    if (auto* box = train.get_component<engine::Tappable>()) {
+        const auto target = train.component_handle<ride::densha_tap>();
+        box->on_click = [target] { target.call(&ride::densha_tap::onClickAct); };
+    } else {
+        clickable<ride::densha_tap>(train, kTrainHalf);
+    }
+}
+
+void register_bar_templates(engine::TemplateCatalog& catalog) {
+    for (int slot = 0; slot < kBarSlots; ++slot) {
+        catalog.add(indexed("btn", slot), [slot](GameObject& root) { bar_button(root, slot); });
+    }
+    register_drops(catalog, blink_graph("fumikiri_lamp_l", "fumikiri_lamp_r"));
+    register_back_track(catalog);
+    register_effects(catalog);
+    register_compass(catalog);
+    register_switches(catalog);
+
+    // The steam trains come from the ride's templates; each gets its tap here.
+    for (int type = 0; type < 15; ++type) {
+        const std::string name = indexed("sl", type);
+        if (const engine::TemplateBuilder* ride_train = catalog.find(name)) {
+            catalog.add(name, [build = *ride_train](GameObject& root) {
+                build(root);
+                equip_train_tap(root);
+            });
+        }
+    }
+}
+
+}  // namespace content

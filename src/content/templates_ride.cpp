@@ -1,0 +1,256 @@
+// Templates of the ride: driving panels, fire and station gauges, stations and the background
+// extras. The scenery pieces and the trains have files of their own.
+#include <memory>
+#include <string>
+
+#include "content/templates.h"
+#include "engine/animator.h"
+#include "engine/audio_source.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "engine/tappable.h"
+#include "engine/templates.h"
+#include "ride/Eki_Script.h"
+#include "ride/Eki_Start_Script.h"
+#include "ride/MasconBtnScript.h"
+#include "ride/TapScript.h"
+#include "ride/flurry_Script.h"
+#include "ride/iruka_Script.h"
+#include "ride/jet_Script.h"
+#include "ride/speed_con_UP_BTN.h"
+#include "ride/speed_con_down_BTN.h"
+#include "shell/ScreenAnchor.h"
+
+namespace content {
+
+void register_ride_scenery_templates(engine::TemplateCatalog& catalog);
+void register_ride_train_templates(engine::TemplateCatalog& catalog);
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+// The lever panel lies this far behind the camera's near plane until master-controller mode
+// brings it forward by 25.
+constexpr float kHiddenPanelZ = -30;
+constexpr float kUiZ = -2;
+
+GameObject& child(GameObject& parent, std::string name, Vec3 local) {
+    GameObject& made = *parent.scene().create(std::move(name), parent.handle()).get();
+    made.set_local_position(local);
+    return made;
+}
+
+GameObject& picture(GameObject& parent, std::string name, Vec3 local, std::string sprite) {
+    GameObject& made = child(parent, std::move(name), local);
+    made.add_component<engine::SpriteRenderer>(std::move(sprite));
+    return made;
+}
+
+// Keeps a piece at `inset` from the right screen edge, whatever the aspect.
+GameObject& from_right(GameObject& piece, float inset) {
+    piece.add_component<shell::ScreenAnchor>(1.0f, inset);
+    return piece;
+}
+
+std::string text_sprite(const std::string& key, bool japanese) {
+    return "txt_" + key + (japanese ? "_ja" : "_en");
+}
+
+platform::SoundClip clip(std::string asset, std::string label) {
+    return {std::move(asset), std::move(label)};
+}
+
+std::shared_ptr<const engine::AnimationGraph> mode_button_graph() {
+    auto graph = std::make_shared<engine::AnimationGraph>();
+    graph->entry = "auto";
+    graph->states = {{"auto", 1, true, {"mascon_btn_auto"}, {}},
+                     {"mascon", 1, true, {"mascon_btn_mascon"}, {}}};
+    graph->transitions = {{"", "mascon", "", "mascon", true, false},
+                          {"", "auto", "", "mascon", false, false}};
+    return graph;
+}
+
+// A short squash on trigger "on".
+std::shared_ptr<const engine::AnimationGraph> press_graph() {
+    auto graph = std::make_shared<engine::AnimationGraph>();
+    graph->entry = "idle";
+    engine::AnimationState press{
+        "press", 0.25f, false, {}, {{0, 1, 0, 0}, {0.4f, 1.18f, 0, 0}, {1, 1, 0, 0}}};
+    graph->states = {{"idle", 1, true, {}, {}}, press};
+    graph->transitions = {{"", "press", "on", "", true, false},
+                          {"press", "idle", "", "", true, true}};
+    return graph;
+}
+
+// The controller's panel: the mode button, always on screen.
+void mode_panel(GameObject& root, bool japanese,
+                const std::shared_ptr<const engine::AnimationGraph>& graph) {
+    GameObject& button = from_right(child(root, "mascon_btn", {0, -3.8f, kUiZ}), 1.3f);
+    button.add_component<engine::SpriteRenderer>("mascon_btn_auto");
+    button.add_component<engine::Animator>(graph);
+    button.add_component<engine::AudioSource>();
+    auto& script = button.add_component<ride::MasconBtnScript>();
+    script.mascon_j = "MasconBtnScript.mascon_j";
+    script.mascon_e = "MasconBtnScript.mascon_e";
+    script.masconerror = "masconerror";
+    script.fuii = clip("fuii", "fuii");
+    script.pui = clip("pui", "pui");
+    script.poon = clip("poon", "poon");
+    button.add_component<engine::Tappable>(Vec2{0.9f, 0.9f}, [&script] { script.onClickAct(); });
+    picture(button, "mascon_btn_label", {0, -1.05f, 0}, text_sprite("mascon_btn", japanese));
+}
+
+template <class Button>
+void notch_button(GameObject& panel, std::string name, Vec3 at, std::string sprite,
+                  std::string label, const std::shared_ptr<const engine::AnimationGraph>& graph) {
+    GameObject& button = from_right(picture(panel, name, at, std::move(sprite)), 3.6f);
+    button.add_component<engine::Animator>(graph);
+    button.add_component<engine::AudioSource>();
+    auto& script = button.add_component<Button>();
+    script.se = clip("notch", std::string(script.type_name()) + ".se");
+    button.add_component<engine::Tappable>(Vec2{0.6f, 0.6f}, [&script] { script.onClickAct(); });
+    picture(button, name + "_label", {0, -0.75f, 0}, std::move(label));
+}
+
+// The mode button's panel: the lever and the notch buttons, tagged "mascon", hidden in auto
+// mode behind the near plane.
+void lever_panel(GameObject& root, bool japanese,
+                 const std::shared_ptr<const engine::AnimationGraph>& press) {
+    root.add_tag("mascon");
+    root.set_local_position({0, 0, kHiddenPanelZ});
+    constexpr float kLeverInset = 1.6f;
+    from_right(picture(root, "mascon_panel", {0, 0.5f, 0}, "mascon_panel"), kLeverInset);
+    from_right(
+        picture(root, "mascon_brake_label", {0, 2.45f, 0}, text_sprite("mascon_brake", japanese)),
+        kLeverInset);
+    from_right(
+        picture(root, "mascon_power_label", {0, -1.45f, 0}, text_sprite("mascon_power", japanese)),
+        kLeverInset);
+    // Rests in the neutral zone.
+    GameObject& lever =
+        from_right(picture(root, "mascon_lever", {0, 0.9f, -0.5f}, "mascon_lever"), kLeverInset);
+    lever.add_component<ride::TapScript>();
+    notch_button<ride::speed_con_UP_BTN>(root, "speed_con_UP_BTN", {0, 1.6f, 0}, "speed_con_up",
+                                         text_sprite("speed_up", japanese), press);
+    notch_button<ride::speed_con_down_BTN>(root, "speed_con_down_BTN", {0, -0.6f, 0},
+                                           "speed_con_down", text_sprite("speed_down", japanese),
+                                           press);
+}
+
+void fire_gauges(engine::TemplateCatalog& catalog) {
+    for (int i = 0; i < 8; ++i) {
+        catalog.add("FireGauge[" + std::to_string(i) + "]", [i](GameObject& root) {
+            root.add_tag("Fire_gauge");
+            root.set_local_position({0, 3.7f, kUiZ});
+            root.set_local_scale({0.8f, 0.8f, 1});
+            from_right(root, 1.3f);
+            root.add_component<engine::SpriteRenderer>("fire_gauge_" + std::to_string(i));
+        });
+    }
+}
+
+void station_gauges(engine::TemplateCatalog& catalog) {
+    // Index 0 shows the station nearest, 6 farthest.
+    for (int i = 0; i < 7; ++i) {
+        catalog.add("Ekigage[" + std::to_string(i) + "]", [i](GameObject& root) {
+            root.add_tag("ekigage");
+            root.set_local_position({2.8f, 4.0f, kUiZ});
+            root.add_component<engine::SpriteRenderer>("ekigage_" + std::to_string(i));
+        });
+    }
+}
+
+void stations(engine::TemplateCatalog& catalog) {
+    catalog.add("GameControllerScript.Ekisha", [](GameObject& root) {
+        root.add_tag("eki");
+        root.add_component<engine::SpriteRenderer>("eki_start");
+        root.add_component<ride::Eki_Start_Script>();
+    });
+    catalog.add("Eki_BTN.Ekisha", [](GameObject& root) {
+        root.add_tag("eki");
+        root.set_local_position({-80, -1.708f, 37});
+        root.add_component<engine::SpriteRenderer>("eki");
+        root.add_component<engine::AudioSource>(clip("eki_melody", "Eki_Script.audioSource"));
+        root.add_component<ride::Eki_Script>();
+    });
+}
+
+void notice(engine::TemplateCatalog& catalog) {
+    catalog.add("masconerror", [](GameObject& root) {
+        root.add_tag("error");
+        root.set_local_position({0, -3.8f, kUiZ - 1});
+        root.add_component<engine::SpriteRenderer>("mascon_error");
+        from_right(root, 4.2f);
+    });
+}
+
+void overlay(GameObject& root, const std::string& tag, const std::string& flake, int count,
+             float fall, float drift) {
+    root.add_tag(tag);
+    root.set_local_position({0, 0, 20});
+    auto& flurry = root.add_component<ride::flurry_Script>();
+    flurry.fall = fall;
+    flurry.drift = drift;
+    // A loose even scatter; the motion mixes it up from there.
+    for (int i = 0; i < count; ++i) {
+        const float x = -12 + 24 * static_cast<float>((i * 37) % count) / static_cast<float>(count);
+        const float y = -5.5f + 11 * static_cast<float>(i) / static_cast<float>(count);
+        picture(root, flake, {x, y, 0}, flake);
+    }
+}
+
+void extras(engine::TemplateCatalog& catalog) {
+    catalog.add("SakuraObject",
+                [](GameObject& root) { overlay(root, "sakura", "sakura_petal", 28, 0.8f, 0.9f); });
+    catalog.add("YukiObject",
+                [](GameObject& root) { overlay(root, "yuki", "yuki_flake", 40, 1.1f, 0.25f); });
+    // The dolphins leap out of the bay of the coast sets: in front of layer bg03's water, behind
+    // the near water of bg02, from which they rise.
+    catalog.add("iruka2", [](GameObject& root) {
+        root.set_local_position({-13, -0.5f, 47});
+        root.add_component<engine::SpriteRenderer>("iruka");
+        root.add_component<ride::iruka_Script>();
+    });
+    catalog.add("iruka4", [](GameObject& root) {
+        root.set_local_position({-14, -0.5f, 47});
+        root.add_component<engine::SpriteRenderer>("iruka_2");
+        auto& dolphin = root.add_component<ride::iruka_Script>();
+        dolphin.speed = 2.1f;
+        dolphin.leap_height = 1.6f;
+        dolphin.leap_time = 1.1f;
+    });
+    // Behind the far mountains, in front of the sky.
+    catalog.add("jetObject", [](GameObject& root) {
+        root.set_local_position({-14, 3.1f, 62});
+        root.add_component<engine::SpriteRenderer>("jet");
+        root.add_component<ride::jet_Script>();
+    });
+}
+
+}  // namespace
+
+void register_ride_templates(engine::TemplateCatalog& catalog) {
+    const auto mode_graph = mode_button_graph();
+    const auto press = press_graph();
+    for (bool japanese : {true, false}) {
+        const std::string suffix = japanese ? "_j" : "_e";
+        catalog.add(
+            "GameControllerScript.mascon" + suffix,
+            [japanese, mode_graph](GameObject& root) { mode_panel(root, japanese, mode_graph); });
+        catalog.add("MasconBtnScript.mascon" + suffix,
+                    [japanese, press](GameObject& root) { lever_panel(root, japanese, press); });
+    }
+    fire_gauges(catalog);
+    station_gauges(catalog);
+    stations(catalog);
+    notice(catalog);
+    extras(catalog);
+    register_ride_scenery_templates(catalog);
+    register_ride_train_templates(catalog);
+}
+
+}  // namespace content

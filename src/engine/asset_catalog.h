@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math.h"
+
+namespace engine {
+
+// Where one sprite sits in the atlases and how big it is in the world.
+struct SpriteFrame {
+    int atlas = 0;
+    int x = 0;  // pixels in the atlas, from its top left
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    Vec2 pivot{0.5f, 0.5f};  // fraction of the picture; y counts from its top (as SDL does)
+    Vec2 size;               // world units at scale 1
+};
+
+// The generated assets as the manifest describes them: sprites, the pictures of texts in each
+// language, the digit strip and the sound clips. Paths are resolved against the manifest's
+// folder. An empty catalogue (no assets) answers every look-up with nothing.
+class AssetCatalog {
+  public:
+    AssetCatalog() = default;
+
+    // Reads `folder`/manifest.json. On failure returns nothing and says why in `error`.
+    static std::optional<AssetCatalog> load(const std::filesystem::path& folder,
+                                            std::string& error);
+    static std::optional<AssetCatalog> parse(const nlohmann::json& manifest,
+                                             const std::filesystem::path& folder,
+                                             std::string& error);
+
+    const std::filesystem::path& folder() const { return folder_; }
+    float pixels_per_unit() const { return pixels_per_unit_; }
+    const std::vector<std::filesystem::path>& atlases() const { return atlases_; }
+    // Per atlas, the group of pictures shown together ("bg3", "txt_ja", ...); empty names when
+    // the manifest gives none.
+    const std::vector<std::string>& atlas_groups() const { return atlas_groups_; }
+
+    const SpriteFrame* sprite(std::string_view name) const;
+    // World size at scale 1, for tap boxes.
+    std::optional<Vec2> sprite_size(std::string_view name) const;
+    // The sprite showing a text key in "ja" or "en"; null when the key is unknown.
+    const std::string* label(std::string_view key, std::string_view language) const;
+    // The sprite of one character of the digit strip; null when the strip lacks it.
+    const std::string* glyph(char character) const;
+    // The file of a clip; empty when the clip is unknown.
+    std::filesystem::path sound(std::string_view clip) const;
+    const std::map<std::string, std::filesystem::path, std::less<>>& sounds() const {
+        return sounds_;
+    }
+
+  private:
+    struct Label {
+        std::string ja;
+        std::string en;
+    };
+
+    std::filesystem::path folder_;
+    float pixels_per_unit_ = 100;
+    std::vector<std::filesystem::path> atlases_;
+    std::vector<std::string> atlas_groups_;
+    std::map<std::string, SpriteFrame, std::less<>> sprites_;
+    std::map<std::string, Label, std::less<>> labels_;
+    std::map<char, std::string> glyphs_;
+    std::map<std::string, std::filesystem::path, std::less<>> sounds_;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/date.h"
+#include "platform/device.h"
+
+namespace engine {
+class Log;
+}
+
+namespace platform {
+
+// What the command line and the settings say about the machine.
+struct DeviceSettings {
+    std::string language = "en";       // ISO code; the system's unless overridden
+    std::optional<engine::Date> date;  // the local date unless overridden
+    bool offline = false;              // forces "no network"
+    float compass_heading = 0;         // desktops have no compass
+};
+
+// The desktop as the game sees it. Addresses pass the desktop address rule and then go to
+// `launch` (a browser in a window, a record in headless runs).
+class DesktopDevice final : public Device {
+  public:
+    using Launcher = std::function<bool(const std::string& address)>;
+
+    DesktopDevice(DeviceSettings settings, std::filesystem::path game_folder, Launcher launch,
+                  engine::Log& log);
+
+    std::string system_language() const override { return settings_.language; }
+    PlatformKind platform() const override { return PlatformKind::desktop; }
+    bool network_reachable() const override;
+    engine::Date today() const override;
+    std::optional<float> compass_heading() const override { return settings_.compass_heading; }
+    bool open_url(const std::string& address) override;
+
+    // Scripts switch the network off and on; empty goes back to asking the machine.
+    void force_network(std::optional<bool> reachable) { forced_network_ = reachable; }
+    // The addresses handed on, after the address rule.
+    const std::vector<std::string>& opened() const { return opened_; }
+
+  private:
+    DeviceSettings settings_;
+    std::filesystem::path game_folder_;
+    Launcher launch_;
+    engine::Log& log_;
+    std::optional<bool> forced_network_;
+    std::vector<std::string> opened_;
+};
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The ISO language code of a POSIX locale name: "ja_JP.UTF-8" -> "ja", "en" -> "en". Empty for
+// the neutral locales ("C", "POSIX") and for names that carry no language.
+std::string language_of_locale(std::string_view locale);
+
+// The system language from LC_ALL, LC_MESSAGES or LANG, in that order; "en" when none says.
+std::string language_from_environment();
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#include "platform/sdl/display.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string_view>
+
+namespace platform::sdl {
+
+bool start_display(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    // Without a display SDL falls back to drawing nowhere, which no one would see.
+    if ((driver == "offscreen" || driver == "dummy") &&
+        (asked == nullptr || driver != std::string_view(asked))) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no X11 or Wayland display";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform::sdl

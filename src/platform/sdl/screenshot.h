@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/draw_list.h"
+
+namespace engine {
+class AssetCatalog;
+class Camera;
+class Log;
+}  // namespace engine
+
+namespace platform::sdl {
+
+// Draws the list with SDL's software renderer at the camera's size and saves it as a PNG.
+// Needs no window. False, with the reason in `error`, when it could not be made or written.
+bool save_screenshot(const std::filesystem::path& file, const engine::Camera& camera,
+                     const engine::DrawList& items, const engine::AssetCatalog& assets,
+                     const std::string& language, engine::Log& log, std::string& error);
+
+}  // namespace platform::sdl

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/animator.h"
+#include "engine/audio_source.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/sprite.h"
+#include "engine/templates.h"
+#include "hearts/heart_controller_Script.h"
+
+namespace ride {
+
+// The ride's owner on "BgController": the train's speed and everything that changes it, the fire
+// gauge, the train and background set, and the parallax scroll.
+class GameControllerScript final : public engine::Component {
+  public:
+    using Templates = std::vector<std::string>;
+
+    std::string_view type_name() const override { return "GameControllerScript"; }
+    void on_create() override;
+    void on_start() override;
+    void on_frame(float dt) override;
+    void visit_fields(engine::FieldVisitor& fields) override;
+
+    // Given by the scene.
+    engine::ObjectHandle canvas;
+    std::string mascon_j, mascon_e;
+    std::string howto_j, howto_e;
+    std::string SP_item_BTN;
+    engine::ComponentHandle<engine::TextLabel> fire_point_txt;
+    std::int32_t bg_kirikae = 0;
+    std::string bgchange;
+    std::string Ekisha;
+    std::string SakuraObject, YukiObject;
+    std::string iruka2, iruka4, jetObject;
+    Templates sl;
+    Templates FireGauge;
+    Templates btn;
+    platform::SoundClip bell, pop, pui;
+    Templates bg_5_1_kirikae, bg_5_2_kirikae, bg_4_1_kirikae, bg_4_2_kirikae;
+    Templates bg_3_1_kirikae, bg_3_2_kirikae, bg_2_1_kirikae, bg_2_2_kirikae;
+    Templates bg_1_1_kirikae, bg_1_2_kirikae, bg_00_1_kirikae, bg_00_2_kirikae;
+    Templates fb_1_1_kirikae, fb_1_2_kirikae, fb_2_1_kirikae, fb_2_2_kirikae;
+    Templates sora_kirikae;
+
+    // State.
+    float speed_densha = 0;
+    float fire_stone_point = 0;
+    std::int32_t speed_suisui = 0;
+    float MaxSpeedSetting = 20;
+    float zairaisen_SpeedSetting = 20;
+    std::int32_t densha_shitei = 0;
+    std::int32_t densha_serect = 0;
+    std::int32_t densha_shubetsu = 0;
+    std::int32_t sl_variation = 15;
+    float mascon_mode = 0;
+    std::int32_t FireGauge_flag = 0;
+    std::int32_t shuppatsu_shinkou = 0;
+    std::int32_t sp_on = 0;
+    std::int32_t spTenkazai1 = 0, spTenkazai2 = 0, spTenkazai3 = 0;
+    std::int32_t big_reset = 0;
+    std::int32_t tunnel_set = 0;
+    float bg05_speed = 0.1f, bg04_speed = 0.2f, bg03_speed = 0.4f, bg02_speed = 0.7f;
+    float bg01_speed = 1, bg00_speed = 1.4f, fb01_speed = 1.6f, fb02_speed = 1.8f;
+    float bg05speed_ac = 1, bg04speed_ac = 1, bg03speed_ac = 1, bg02speed_ac = 1;
+    float bg01speed_ac = 1, bg00speed_ac = 1, fb01speed_ac = 1, fb02speed_ac = 1;
+    engine::ComponentHandle<hearts::heart_controller_Script> heart_controller;
+    engine::ComponentHandle<engine::Animator> anim;
+    engine::ComponentHandle<engine::AudioSource> audioSource;
+
+    // Accessors.
+    std::int32_t& Sp_on() { return sp_on; }
+    std::int32_t& SpTenkazai1() { return spTenkazai1; }
+    std::int32_t& SpTenkazai2() { return spTenkazai2; }
+    std::int32_t& SpTenkazai3() { return spTenkazai3; }
+    float& Fire_stone_point() { return fire_stone_point; }
+    float& Speed_densha() { return speed_densha; }
+    std::int32_t& Speed_suisui() { return speed_suisui; }
+    float& Mascon_mode() { return mascon_mode; }
+    std::int32_t& Bg_kirikae() { return bg_kirikae; }
+    std::int32_t& Shuppatsu_shinkou() { return shuppatsu_shinkou; }
+    std::int32_t& Big_reset() { return big_reset; }
+    std::int32_t& Tunnel_set() { return tunnel_set; }
+
+    // Operations.
+    void Speed_Up_1();
+    void Speed_Up_2();
+    void Speed_Up_3();
+    void Speed_Down_1();
+    void Speed_Down_2();
+    void Speed_up();
+    void suisui_up();
+    void suisui_down();
+    void Speed_Down_Eki();
+    void Eki_stop();
+    void Eki_Start();
+    void Bg_henkou();
+    void Bg_henkou2();
+    void sl_henkou();
+    void Btn_seisei();
+    void popup_open_se();
+    void popup_close_se();
+    void tenkazai_tap();
+    void Sp_tenkazai_end();
+
+  private:
+    void GetValue_00();
+    void SetValue_00(std::int32_t value);
+
+    // Copies entry `index` of `list`; an index the scene gave no template for copies nothing.
+    engine::ObjectHandle copy(const Templates& list, std::int32_t index,
+                              const engine::Placement& placement);
+    engine::ObjectHandle copy_under_canvas(const std::string& name);
+    void show_fire_gauge(std::int32_t index);
+    void update_fire_gauge();
+    void build_scenery(float second_piece_x);
+    void scroll_scenery(float dt);
+    void brake(float amount);
+    void play_once(const platform::SoundClip& clip);
+
+    engine::Routine jikansa();
+    engine::Routine jikansa_iruka2();
+    engine::Routine jikansa_iruka4();
+    engine::Routine jikansa_jet();
+    engine::Routine copy_extra_later(std::string name);
+};
+
+}  // namespace ride

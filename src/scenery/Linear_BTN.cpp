@@ -1,0 +1,16 @@
+#include "scenery/Linear_BTN.h"
+
+#include "engine/scene.h"
+#include "ride/densha_tap.h"
+
+namespace scenery {
+
+void Linear_BTN::act() {
+    if (engine::GameObject* train = scene().find_with_tag("densha_0").get()) {
+        if (auto* tap = train->get_component<ride::densha_tap>()) {
+            tap->boost_up();
+        }
+    }
+}
+
+}  // namespace scenery

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "scenery/BarButton.h"
+
+namespace scenery {
+
+// A commuter train comes along the back track at once. It rises only while the train moves.
+class zairaisen_BTN final : public BarButton {
+public:
+    std::string_view type_name() const override { return "zairaisen_BTN"; }
+
+    platform::SoundClip se;
+
+protected:
+    bool has_floor() const override { return false; }
+    const platform::SoundClip& tap_sound() const override { return se; }
+    void act() override;
+};
+
+}  // namespace scenery

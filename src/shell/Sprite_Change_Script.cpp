@@ -1,0 +1,26 @@
+#include "shell/Sprite_Change_Script.h"
+
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "shell/LocalizationController.h"
+
+namespace shell {
+
+bool japanese_on(const engine::Scene& scene, std::string_view object_name) {
+    const auto* localization = scene.find_component<LocalizationController>(object_name);
+    return localization != nullptr && localization->IsJapanese();
+}
+
+void Sprite_Change_Script::on_start() {
+    if (auto* sprite = object().get_component<engine::SpriteRenderer>()) {
+        sprite->sprite = japanese_on(scene()) ? Sprite_Change_j : Sprite_Change_e;
+    }
+}
+
+void Sprite_Change_Script::visit_fields(engine::FieldVisitor& fields) {
+    fields.field("Sprite_Change_j", Sprite_Change_j);
+    fields.field("Sprite_Change_e", Sprite_Change_e);
+}
+
+}  // namespace shell

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/date.h"
+
+// Every key the game keeps between launches, with the type and default each reader uses.
+namespace shell::saved {
+
+// Save store.
+inline constexpr std::string_view kHeartCount = "heartCount";  // int
+inline constexpr std::int32_t kHeartCountAtStart = 8;          // default when the ledger starts
+inline constexpr std::int32_t kHeartCountAtDailyGrant = 0;     // default when the grant re-reads
+inline constexpr std::string_view kKidouCount = "kidouCount";  // int, 0 or 1
+inline constexpr std::int32_t kKidouCountDefault = 0;
+inline constexpr std::string_view kTodayNow = "todayNow";     // date, read without a default
+inline constexpr std::string_view kEasySSumi = "easyS_sumi";  // bool
+inline constexpr bool kEasySSumiDefault = false;
+inline constexpr std::string_view kKidouRev = "kidou_rev";  // int, 0 to 3
+inline constexpr std::int32_t kKidouRevDefault = 0;
+inline constexpr std::string_view kReview = "review";  // int, 0 or 1
+inline constexpr std::int32_t kReviewDefault = 0;
+
+// Preferences store; every write is flushed at once.
+inline constexpr std::string_view kKidou = "kidou";  // int: launched-before marker
+inline constexpr std::int32_t kKidouDefault = 0;
+inline constexpr std::string_view kSaveHeart = "SaveHeart";  // int: hearts of the old scheme
+inline constexpr std::int32_t kSaveHeartDefault = 0;
+
+// The day the test reset stores as the last start of the ride.
+inline constexpr engine::Date kTestResetDay{2017, 11, 4};
+
+}  // namespace shell::saved

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tiny_assets.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// SDL loads and unloads display and sound libraries whose own allocations LeakSanitizer reports
+// at exit (dbus, X11, from modules already unloaded); runs that open them ignore leaks.
+constexpr const char* kSystemLibraryLeaksIgnored = "detect_leaks=0";
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string read_all(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A data folder, an assets folder and room for outputs, removed afterwards.
+class Poppo : public ::testing::Test {
+  protected:
+    Poppo() {
+        root = fs::temp_directory_path() /
+               ("poppo-e2e-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "data");
+        testing_support::write_tiny_assets(root / "assets");
+    }
+    ~Poppo() override { fs::remove_all(root); }
+
+    // Runs `program arguments...` with the environment changed as given (empty value: unset).
+    Outcome run(std::vector<std::string> arguments,
+                const std::map<std::string, std::string>& env_changes = {},
+                const std::string& program = POPPO_BINARY) {
+        std::map<std::string, std::string> env;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string text(*entry);
+            const auto equals = text.find('=');
+            env[text.substr(0, equals)] = text.substr(equals + 1);
+        }
+        for (const auto& [name, value] : env_changes) {
+            if (value.empty()) {
+                env.erase(name);
+            } else {
+                env[name] = value;
+            }
+        }
+        std::vector<std::string> env_text;
+        for (const auto& [name, value] : env) {
+            env_text.push_back(name + "=" + value);
+        }
+        std::vector<char*> envp;
+        for (auto& entry : env_text) {
+            envp.push_back(entry.data());
+        }
+        envp.push_back(nullptr);
+        arguments.insert(arguments.begin(), program);
+        std::vector<char*> argv;
+        for (auto& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+
+        const fs::path out = root / "stdout.txt";
+        const fs::path err = root / "stderr.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        pid_t child = 0;
+        Outcome outcome;
+        const int failed =
+            posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (failed != 0) {
+            outcome.err = std::strerror(failed);
+            return outcome;
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        outcome.out = read_all(out);
+        outcome.err = read_all(err);
+        return outcome;
+    }
+
+    std::vector<std::string> headless(std::vector<std::string> more) {
+        std::vector<std::string> arguments{"--headless", "--data-dir", (root / "data").string(),
+                                           "--assets", (root / "assets").string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
+    }
+
+    fs::path root;
+};
+
+// Width and height from a PNG's header chunk.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> png_size(const fs::path& file) {
+    const std::string bytes = read_all(file);
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
+        bytes.compare(12, 4, "IHDR") != 0) {
+        return std::nullopt;
+    }
+    auto big_endian = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+        }
+        return value;
+    };
+    return std::pair{big_endian(16), big_endian(20)};
+}
+
+TEST_F(Poppo, HelpAndVersionExitZero) {
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: poppo", 0), 0u);
+    EXPECT_NE(help.out.find("--headless"), std::string::npos);
+    const Outcome version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "poppo 0.1.0\n");
+}
+
+TEST_F(Poppo, BadInputExitsTwoWithOneClearLine) {
+    std::ofstream(root / "script.txt") << "# warm up\nat 1 tap 0 0\nat 2 jump\n";
+    const std::string script = (root / "script.txt").string();
+    const struct {
+        std::vector<std::string> arguments;
+        std::string line;
+    } cases[] = {
+        {{"--bogus"}, "poppo: unknown option '--bogus' (see --help)"},
+        {{"--fps", "0"}, "poppo: --fps: expected a positive number, got '0'"},
+        {{"--date", "2027-13-40"},
+         "poppo: --date: expected a real day as YYYY-MM-DD, got '2027-13-40'"},
+        {headless({"--script", script}), "poppo: " + script + ":3: unknown action 'jump'"},
+        {headless({"--script", (root / "none.txt").string()}),
+         "poppo: --script: cannot read '" + (root / "none.txt").string() + "'"},
+        {headless({"--scene", "Nowhere"}), "poppo: --scene: no scene named 'Nowhere'"},
+        {{"--headless", "--assets", "/nonexistent"},
+         "poppo: --assets: cannot read /nonexistent/manifest.json"},
+        {headless({"--dump", "/nonexistent/d.json"}),
+         "poppo: --dump: no folder '/nonexistent' to write into"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = run(c.arguments);
+        EXPECT_EQ(outcome.status, 2) << c.line;
+        EXPECT_EQ(lines_of(outcome.err), std::vector<std::string>{c.line});
+    }
+}
+
+TEST_F(Poppo, HeadlessRunWritesScreenshotAndDump) {
+    const fs::path png = root / "a.png";
+    const fs::path dump = root / "d.json";
+    const Outcome outcome = run(headless({"--seconds", "2", "--screenshot", png.string(), "--dump",
+                                          dump.string(), "--date", "2027-01-01", "--seed", "7"}));
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(png_size(png), (std::pair<std::uint32_t, std::uint32_t>{1280, 720}));
+
+    const auto json = nlohmann::json::parse(read_all(dump), nullptr, false);
+    ASSERT_FALSE(json.is_discarded());
+    EXPECT_EQ(json["scene"], "TitleScene");  // the intro hands over at once
+    EXPECT_EQ(json["frame"], 120);
+    EXPECT_DOUBLE_EQ(json["time"].get<double>(), 2.0);
+    ASSERT_TRUE(json["objects"].is_array());
+    ASSERT_FALSE(json["objects"].empty());
+    for (const char* field : {"id", "name", "template", "tags", "parent", "position", "scale",
+                              "rotation", "alpha", "active", "components"}) {
+        EXPECT_TRUE(json["objects"][0].contains(field)) << field;
+    }
+    EXPECT_TRUE(json["save_store"].is_object());
+    EXPECT_TRUE(json["preferences"].is_object());
+    EXPECT_TRUE(json["sounds"].is_object());
+    EXPECT_TRUE(json["opened"].is_array());
+    EXPECT_TRUE(json["log_tail"].is_array());
+}
+
+TEST_F(Poppo, ScreenshotTakesTheWindowSizeAndFramesEndTheRun) {
+    const fs::path png = root / "small.png";
+    const fs::path dump = root / "d.json";
+    const Outcome outcome = run(headless({"--window", "320x200", "--frames", "5", "--fps", "30",
+                                          "--screenshot", png.string(), "--dump", dump.string()}));
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(png_size(png), (std::pair<std::uint32_t, std::uint32_t>{320, 200}));
+    const auto json = nlohmann::json::parse(read_all(dump));
+    EXPECT_EQ(json["frame"], 5);
+    EXPECT_NEAR(json["time"].get<double>(), 5.0 / 30.0, 1e-6);
+}
+
+TEST_F(Poppo, WithoutADisplayAWindowRunExitsTwoNamingTheWayOut) {
+    const Outcome outcome = run({"--seconds", "1", "--data-dir", (root / "data").string()},
+                                {{"DISPLAY", ""},
+                                 {"WAYLAND_DISPLAY", ""},
+                                 {"SDL_VIDEODRIVER", ""},
+                                 // As a login session has; without it Wayland's library adds
+                                 // a line of its own.
+                                 {"XDG_RUNTIME_DIR", root.string()},
+                                 {"LSAN_OPTIONS", kSystemLibraryLeaksIgnored}});
+    EXPECT_EQ(outcome.status, 2);
+    const auto lines = lines_of(outcome.err);
+    ASSERT_EQ(lines.size(), 1u) << outcome.err;
+    EXPECT_NE(lines[0].find("--headless"), std::string::npos);
+    EXPECT_NE(lines[0].find("xvfb-run"), std::string::npos);
+}
+
+class PoppoWindow : public Poppo {
+  protected:
+    void SetUp() override {
+        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+            GTEST_SKIP() << "xvfb-run is not installed";
+        }
+    }
+    Outcome run_in_xvfb(std::vector<std::string> arguments,
+                        std::map<std::string, std::string> env = {}) {
+        arguments.insert(arguments.begin(), {"-a", POPPO_BINARY});
+        env["LSAN_OPTIONS"] = kSystemLibraryLeaksIgnored;
+        return run(arguments, env, "xvfb-run");
+    }
+};
+
+TEST_F(PoppoWindow, OpensDrawsAndEndsAfterItsSeconds) {
+    const fs::path dump = root / "d.json";
+    const Outcome outcome =
+        run_in_xvfb({"--seconds", "3", "--data-dir", (root / "data").string(), "--assets",
+                     (root / "assets").string(), "--dump", dump.string()});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const auto json = nlohmann::json::parse(read_all(dump));
+    EXPECT_GE(json["time"].get<double>(), 3.0);
+    EXPECT_GT(json["frame"].get<int>(), 10);
+}
+
+TEST_F(PoppoWindow, WithoutAnAudioDeviceItPlaysSilently) {
+    const Outcome outcome = run_in_xvfb({"--seconds", "1", "--data-dir", (root / "data").string(),
+                                         "--assets", (root / "assets").string()},
+                                        {{"SDL_AUDIODRIVER", "nonexistent"}});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.err.find("poppo: no audio device"), std::string::npos) << outcome.err;
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/asset_catalog.h"
+
+namespace {
+
+using nlohmann::json;
+
+json manifest() {
+    return json::parse(R"({
+        "version": 1, "pixels_per_unit": 100, "atlases": ["atlas0.png"],
+        "pivot_from": "left-bottom fractions of w and h",
+        "sprites": {
+            "train": {"atlas": 0, "x": 2, "y": 4, "w": 250, "h": 120, "pivot": [0.5, 0.25]},
+            "txt_ja": {"atlas": 0, "x": 0, "y": 0, "w": 10, "h": 10},
+            "txt_en": {"atlas": 0, "x": 0, "y": 0, "w": 10, "h": 10},
+            "digit_dot": {"atlas": 0, "x": 0, "y": 0, "w": 10, "h": 10}
+        },
+        "labels": {"start": {"ja": "txt_ja", "en": "txt_en"}},
+        "digits": {"glyphs": ".", "map": {".": "digit_dot"}},
+        "sounds": {"bell": "sounds/bell.wav"}
+    })");
+}
+
+TEST(AssetCatalog, ReadsSizesLabelsGlyphsAndSounds) {
+    std::string error;
+    const auto catalog = engine::AssetCatalog::parse(manifest(), "/game/assets", error);
+    ASSERT_TRUE(catalog) << error;
+
+    const engine::SpriteFrame* train = catalog->sprite("train");
+    ASSERT_NE(train, nullptr);
+    EXPECT_FLOAT_EQ(train->size.x, 2.5f);
+    EXPECT_FLOAT_EQ(train->size.y, 1.2f);
+    EXPECT_EQ(train->x, 2);
+    EXPECT_EQ(train->y, 4);
+    // Counted from the bottom in the manifest, from the top here.
+    EXPECT_FLOAT_EQ(train->pivot.y, 0.75f);
+    EXPECT_EQ(catalog->sprite_size("missing"), std::nullopt);
+
+    EXPECT_EQ(*catalog->label("start", "ja"), "txt_ja");
+    EXPECT_EQ(*catalog->label("start", "en"), "txt_en");
+    EXPECT_EQ(catalog->label("stop", "ja"), nullptr);
+    EXPECT_EQ(*catalog->glyph('.'), "digit_dot");
+    EXPECT_EQ(catalog->glyph('7'), nullptr);
+    EXPECT_EQ(catalog->sound("bell"), std::filesystem::path("/game/assets/sounds/bell.wav"));
+    EXPECT_TRUE(catalog->sound("horn").empty());
+    EXPECT_EQ(catalog->atlases().front(), std::filesystem::path("/game/assets/atlas0.png"));
+}
+
+TEST(AssetCatalog, RejectsMalformedManifestsWithoutThrowing) {
+    const std::pair<const char*, json> cases[] = {
+        {"no version", json::object()},
+        {"version as text", json{{"version", "1"}}},
+        {"atlas outside", json{{"version", 1}, {"atlases", {"../x.png"}}}},
+        {"sprite on no atlas",
+         json{{"version", 1},
+              {"sprites", {{"a", {{"atlas", 0}, {"x", 0}, {"y", 0}, {"w", 1}, {"h", 1}}}}}}},
+        {"size as text",
+         json{{"version", 1},
+              {"atlases", {"a.png"}},
+              {"sprites", {{"a", {{"atlas", 0}, {"x", 0}, {"y", 0}, {"w", "1"}, {"h", 1}}}}}}},
+        {"label without en", json{{"version", 1}, {"labels", {{"k", {{"ja", "x"}}}}}}},
+        {"glyph of two characters", json{{"version", 1}, {"digits", {{"map", {{"12", "digit"}}}}}}},
+        {"absolute sound", json{{"version", 1}, {"sounds", {{"bell", "/etc/passwd"}}}}},
+        {"sounds as list", json{{"version", 1}, {"sounds", json::array()}}},
+    };
+    for (const auto& [why, broken] : cases) {
+        std::string error;
+        EXPECT_FALSE(engine::AssetCatalog::parse(broken, "/a", error)) << why;
+        EXPECT_FALSE(error.empty()) << why;
+    }
+}
+
+TEST(AssetCatalog, AMissingFolderSaysWhich) {
+    std::string error;
+    EXPECT_FALSE(engine::AssetCatalog::load("/nonexistent/assets", error));
+    EXPECT_NE(error.find("/nonexistent/assets/manifest.json"), std::string::npos);
+}
+
+}  // namespace

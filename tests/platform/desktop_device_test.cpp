@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "platform/counting_audio.h"
+#include "platform/desktop_device.h"
+#include "platform/headless/headless_audio.h"
+#include "platform/language.h"
+
+namespace {
+
+TEST(DesktopDevice, OpensOnlyWhatTheAddressRuleAllowsInItsDesktopForm) {
+    engine::Log log;
+    std::vector<std::string> launched;
+    platform::DesktopDevice device(
+        {}, std::filesystem::temp_directory_path(),
+        [&](const std::string& address) {
+            launched.push_back(address);
+            return true;
+        },
+        log);
+
+    EXPECT_TRUE(device.open_url("market://details?id=jp.example.train"));
+    EXPECT_FALSE(device.open_url("ftp://example.com/file"));
+
+    const std::vector<std::string> expected{
+        "https://play.google.com/store/apps/details?id=jp.example.train"};
+    EXPECT_EQ(launched, expected);
+    EXPECT_EQ(device.opened(), expected);
+    EXPECT_TRUE(log.contains("refused to open 'ftp://example.com/file'"));
+}
+
+TEST(DesktopDevice, AFailedLaunchIsNeitherSuccessNorRecorded) {
+    engine::Log log;
+    platform::DesktopDevice device(
+        {}, "/", [](const std::string&) { return false; }, log);
+    EXPECT_FALSE(device.open_url("https://example.com/"));
+    EXPECT_TRUE(device.opened().empty());
+    EXPECT_TRUE(log.contains("could not open https://example.com/"));
+}
+
+TEST(DesktopDevice, SettingsOverrideTheMachine) {
+    engine::Log log;
+    platform::DeviceSettings settings;
+    settings.language = "ja";
+    settings.date = engine::Date{2027, 3, 4};
+    settings.offline = true;
+    settings.compass_heading = 90;
+    platform::DesktopDevice device(settings, "/", nullptr, log);
+
+    EXPECT_EQ(device.system_language(), "ja");
+    EXPECT_EQ(device.today(), (engine::Date{2027, 3, 4}));
+    EXPECT_EQ(device.compass_heading(), 90.0f);
+    EXPECT_EQ(device.platform(), platform::PlatformKind::desktop);
+    EXPECT_FALSE(device.network_reachable());
+    device.force_network(true);
+    EXPECT_TRUE(device.network_reachable());
+    device.force_network(false);
+    EXPECT_FALSE(device.network_reachable());
+}
+
+TEST(CountingAudio, CountsEveryPlayByLabelAndPassesCallsThrough) {
+    platform::HeadlessAudio inner;
+    platform::CountingAudio audio(inner);
+    audio.play({"bell_clip", "bell"}, false);
+    audio.play({"bell_clip", "bell"}, false);
+    const platform::VoiceId loop = audio.play({"engine_clip", ""}, true);
+    audio.set_paused(true);
+
+    EXPECT_EQ(audio.counts(), (std::map<std::string, int>{{"bell", 2}, {"engine_clip", 1}}));
+    EXPECT_TRUE(audio.playing(loop));
+    EXPECT_TRUE(inner.paused());
+    audio.stop(loop);
+    EXPECT_FALSE(audio.playing(loop));
+}
+
+TEST(Language, LocaleNamesGiveTheirLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ja_JP.UTF-8", "ja"}, {"en_US", "en"}, {"de", "de"}, {"zh-Hans", "zh"}, {"C", ""},
+        {"POSIX", ""},         {"C.UTF-8", ""}, {"", ""},     {"12_34", ""},     {"FR_fr", "fr"},
+    };
+    for (const auto& [locale, language] : cases) {
+        EXPECT_EQ(platform::language_of_locale(locale), language) << locale;
+    }
+}
+
+}  // namespace

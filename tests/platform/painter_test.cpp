@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/asset_catalog.h"
+#include "engine/camera.h"
+#include "engine/log.h"
+#include "platform/sdl/painter.h"
+#include "platform/sdl/software_canvas.h"
+#include "tiny_assets.h"
+
+namespace {
+
+using engine::DrawItem;
+using platform::sdl::Painter;
+
+// A 200x100 canvas: 10 pixels per world unit, world (0, 0) at pixel (100, 50) from the top left.
+class PainterTest : public ::testing::Test {
+  protected:
+    PainterTest() {
+        folder = std::filesystem::temp_directory_path() /
+                 ("poppo-painter-" + std::to_string(::getpid()));
+        testing_support::write_tiny_assets(folder);
+        std::string error;
+        assets = *engine::AssetCatalog::load(folder, error);
+        canvas = platform::sdl::SoftwareCanvas::make(200, 100, error);
+        camera.set_viewport(200, 100);
+        painter = std::make_unique<Painter>(canvas->renderer(), assets, log);
+    }
+    ~PainterTest() override { std::filesystem::remove_all(folder); }
+
+    static DrawItem sprite(std::string name, engine::Vec2 at, engine::Vec2 scale) {
+        DrawItem item;
+        item.picture = std::move(name);
+        item.position = {at.x, at.y, 0};
+        item.scale = scale;
+        return item;
+    }
+    static DrawItem text(std::string shown, engine::TextAlign align) {
+        DrawItem item;
+        item.kind = DrawItem::Kind::text;
+        item.picture = std::move(shown);
+        item.text_height = 1;
+        item.align = align;
+        return item;
+    }
+
+    void paint(const engine::DrawList& items) {
+        painter->paint(camera, items);
+        SDL_RenderPresent(&canvas->renderer());
+    }
+    // Which of the test colours a pixel shows: r, g, b, w(hite) or s(ky, the background).
+    char at(int x, int y) const {
+        const SDL_Color c = canvas->pixel(x, y);
+        if (c.r == Painter::kBackground.r && c.g == Painter::kBackground.g &&
+            c.b == Painter::kBackground.b) {
+            return 's';
+        }
+        if (c.r > 200 && c.g > 200 && c.b > 200) {
+            return 'w';
+        }
+        if (c.r > 200) {
+            return 'r';
+        }
+        return c.g > 200 ? 'g' : (c.b > 200 ? 'b' : '?');
+    }
+
+    std::filesystem::path folder;
+    engine::Log log;
+    engine::AssetCatalog assets;
+    std::unique_ptr<platform::sdl::SoftwareCanvas> canvas;
+    engine::Camera camera;
+    std::unique_ptr<Painter> painter;
+};
+
+TEST_F(PainterTest, PlacesAndSizesSpritesInWorldUnits) {
+    // "half" is 0.4 x 0.2 units: at scale 10, 40 x 20 pixels around its position.
+    paint({sprite("half", {0, 0}, {10, 10})});
+    EXPECT_EQ(at(81, 50), 'r');
+    EXPECT_EQ(at(118, 50), 'b');
+    EXPECT_EQ(at(78, 50), 's');
+    EXPECT_EQ(at(122, 50), 's');
+    EXPECT_EQ(at(100, 38), 's');
+
+    paint({sprite("green", {5, 2}, {10, 10})});  // 10 x 10 pixels around (150, 30)
+    EXPECT_EQ(at(150, 30), 'g');
+    EXPECT_EQ(at(150, 50), 's');
+}
+
+TEST_F(PainterTest, NegativeXScaleMirrorsAndRotationTurnsCounterClockwise) {
+    paint({sprite("half", {0, 0}, {-10, 10})});
+    EXPECT_EQ(at(85, 50), 'b');
+    EXPECT_EQ(at(115, 50), 'r');
+
+    DrawItem turned = sprite("half", {0, 0}, {10, 10});
+    turned.rotation = 90;  // the red left half swings down
+    paint({turned});
+    EXPECT_EQ(at(100, 65), 'r');
+    EXPECT_EQ(at(100, 35), 'b');
+    EXPECT_EQ(at(85, 50), 's');
+}
+
+TEST_F(PainterTest, AlphaBlendsAndLaterItemsCoverEarlierOnes) {
+    DrawItem faint = sprite("green", {-5, 0}, {10, 10});
+    faint.alpha = 0.5f;
+    paint({faint, sprite("green", {0, 0}, {10, 10}), sprite("half", {0, 0}, {10, 10})});
+    const SDL_Color blended = canvas->pixel(50, 50);
+    EXPECT_NEAR(blended.r, Painter::kBackground.r / 2, 3);
+    EXPECT_NEAR(blended.g, (Painter::kBackground.g + 255) / 2, 3);
+    EXPECT_EQ(at(98, 50), 'r');  // "half" drawn over "green"
+}
+
+TEST_F(PainterTest, DigitsGoGlyphByGlyphWithTheirAlignment) {
+    // Each glyph is half a unit wide at a line height of one unit: "12" spans 10 pixels.
+    paint({text("12", engine::TextAlign::centre)});
+    EXPECT_EQ(at(96, 50), 'w');
+    EXPECT_EQ(at(104, 50), 'w');
+    EXPECT_EQ(at(93, 50), 's');
+    EXPECT_EQ(at(100, 43), 's');
+
+    paint({text("1?2", engine::TextAlign::left)});  // no glyph for '?': skipped
+    EXPECT_EQ(at(96, 50), 's');
+    EXPECT_EQ(at(108, 50), 'w');
+    EXPECT_EQ(at(112, 50), 's');
+}
+
+TEST_F(PainterTest, TextKeysShowTheirPictureInTheChosenLanguage) {
+    painter->set_language("ja");
+    paint({text("hello", engine::TextAlign::centre)});
+    EXPECT_EQ(at(100, 50), 'g');
+    painter->set_language("en");
+    paint({text("hello", engine::TextAlign::centre)});
+    EXPECT_EQ(at(100, 50), 'w');
+}
+
+}  // namespace

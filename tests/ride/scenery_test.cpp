@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "ride/scenery_layers.h"
+#include "ride_world.h"
+
+namespace ride_test {
+namespace {
+
+using ride::kSceneryLayers;
+using ride::SceneryLayer;
+
+class Scenery : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ride.start();
+        ride.world.step();
+        // Keep the starting station's departure out of the way of scroll arithmetic.
+        ride.scene().remove_first_with_tag("eki");
+        ride.world.step();
+    }
+
+    ride::GameControllerScript& c() { return ride.controller(); }
+    engine::GameObject& piece(std::string_view tag) { return *ride.tagged(tag); }
+    void place(std::string_view tag, float x) {
+        engine::Vec3 p = piece(tag).position();
+        p.x = x;
+        piece(tag).set_position(p);
+    }
+    void rebuild_to(int set) {
+        c().bg_kirikae = set;
+        c().Bg_henkou2();
+        ride.world.step();
+    }
+
+    RideWorld ride;
+};
+
+TEST_F(Scenery, InitialBuildPlacesSixteenPiecesAndTheSky) {
+    for (const SceneryLayer& layer : kSceneryLayers) {
+        SCOPED_TRACE(std::string(layer.name));
+        EXPECT_EQ(ride.scene().count_with_tag(layer.tag_1), 1u);
+        EXPECT_EQ(ride.scene().count_with_tag(layer.tag_2), 1u);
+        EXPECT_EQ(piece(layer.tag_1).position(), (engine::Vec3{0, layer.y, layer.z}));
+        EXPECT_EQ(piece(layer.tag_2).position(), (engine::Vec3{-31.97f, layer.y, layer.z}));
+        EXPECT_EQ(piece(layer.tag_1).template_name(), std::string(layer.field_1) + "[0]");
+    }
+    EXPECT_EQ(ride.scene().count_with_tag("sora"), 1u);
+    EXPECT_EQ(piece("sora").position(), (engine::Vec3{0, -0.7f, 65}));
+    EXPECT_EQ(ride.copies_of("jetObject"), 0);  // the first build brings no extras
+}
+
+TEST_F(Scenery, EachLayerMovesAtItsFactorTimesTheSpeed) {
+    const float dt = ride.world.frame_time();
+    const float factors[] = {0.1f, 0.2f, 0.4f, 0.7f, 1, 1.4f, 1.6f, 1.8f};
+    c().speed_densha = 3.0001f;  // 3 after this frame's decay
+    ride.world.step();
+    for (std::size_t i = 0; i < kSceneryLayers.size(); ++i) {
+        SCOPED_TRACE(std::string(kSceneryLayers[i].name));
+        EXPECT_NEAR(ride.x_of(kSceneryLayers[i].tag_1), factors[i] * 3 * dt, 1e-6);
+        EXPECT_NEAR(ride.x_of(kSceneryLayers[i].tag_2), -31.97f + factors[i] * 3 * dt, 1e-5);
+    }
+    EXPECT_FLOAT_EQ(c().bg00speed_ac, 4.2f);
+    EXPECT_FLOAT_EQ(c().bg05speed_ac, 0.3f);
+}
+
+TEST_F(Scenery, NothingMovesAtSpeedZero) {
+    c().speed_densha = 0;
+    ride.world.step(30);
+    for (const SceneryLayer& layer : kSceneryLayers) {
+        EXPECT_EQ(ride.x_of(layer.tag_1), 0);
+    }
+}
+
+class Wrap : public Scenery, public ::testing::WithParamInterface<SceneryLayer> {};
+
+TEST_P(Wrap, HappensAtExactlyTheWrapDistance) {
+    const SceneryLayer& layer = GetParam();
+    c().speed_densha = 0;
+    place(layer.tag_1, layer.wrap);
+    place(layer.tag_2, 0);
+    piece(layer.tag_1).set_position({layer.wrap, layer.y + 1, layer.z + 1});
+    ride.world.step();
+    EXPECT_EQ(piece(layer.tag_1).position(), (engine::Vec3{-layer.wrap, layer.y, layer.z}));
+
+    place(layer.tag_2, layer.wrap);
+    place(layer.tag_1, 0);
+    ride.world.step();
+    EXPECT_EQ(piece(layer.tag_2).position(), (engine::Vec3{-layer.wrap, layer.y, layer.z}));
+}
+
+TEST_P(Wrap, RebuildLeavesThirtyOneNinetyEightUntilTheFirstWrap) {
+    const SceneryLayer& layer = GetParam();
+    rebuild_to(0);
+    EXPECT_FLOAT_EQ(ride.x_of(layer.tag_1) - ride.x_of(layer.tag_2), 31.98f);
+    c().speed_densha = 0;
+    place(layer.tag_1, layer.wrap - 0.001f);
+    place(layer.tag_2, layer.wrap - 0.001f - 31.98f);
+    c().speed_densha = 3;
+    ride.world.step();
+    EXPECT_NEAR(ride.x_of(layer.tag_1) - ride.x_of(layer.tag_2), -layer.wrap, 1e-4);
+    // Piece 2 leads now; the spacing stays the wrap distance from here on.
+    c().speed_densha = 20;
+    for (int i = 0; i < 600; ++i) {
+        ride.world.step();
+        const float gap = ride.x_of(layer.tag_1) - ride.x_of(layer.tag_2);
+        ASSERT_NEAR(std::abs(gap), layer.wrap, 2e-3) << "frame " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, Wrap, ::testing::ValuesIn(kSceneryLayers),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Scenery, RebuildReplacesEveryPieceWithTheNewSet) {
+    const engine::ObjectId old_sky = piece("sora").id();
+    rebuild_to(5);
+    for (const SceneryLayer& layer : kSceneryLayers) {
+        EXPECT_EQ(ride.scene().count_with_tag(layer.tag_1), 1u);
+        EXPECT_EQ(ride.scene().count_with_tag(layer.tag_2), 1u);
+        EXPECT_EQ(piece(layer.tag_2).template_name(), std::string(layer.field_2) + "[5]");
+    }
+    EXPECT_EQ(ride.scene().count_with_tag("sora"), 1u);
+    EXPECT_NE(piece("sora").id(), old_sky);
+    EXPECT_EQ(piece("sora").template_name(), "sora_kirikae[5]");
+}
+
+TEST_F(Scenery, SkyNeverMoves) {
+    c().speed_densha = 10;
+    ride.world.step(120);
+    EXPECT_EQ(piece("sora").position(), (engine::Vec3{0, -0.7f, 65}));
+}
+
+TEST_F(Scenery, CherryBlossomThenSnowLeavesOneSnowOverlay) {
+    rebuild_to(1);
+    EXPECT_EQ(ride.scene().count_with_tag("sakura"), 1u);
+    rebuild_to(3);
+    EXPECT_EQ(ride.scene().count_with_tag("sakura"), 0u);
+    EXPECT_EQ(ride.scene().count_with_tag("yuki"), 1u);
+    rebuild_to(3);
+    EXPECT_EQ(ride.scene().count_with_tag("yuki"), 2u);
+    rebuild_to(6);
+    EXPECT_EQ(ride.scene().count_with_tag("yuki"), 1u);  // one removal per rebuild
+}
+
+TEST_F(Scenery, TwoChangesToTheTownWithinFiveSecondsBringTwoJets) {
+    rebuild_to(0);
+    ride.world.step_seconds(2);
+    rebuild_to(0);
+    ride.world.step_seconds(3);
+    EXPECT_EQ(ride.copies_of("jetObject"), 1);
+    ride.world.step_seconds(2.1);
+    EXPECT_EQ(ride.copies_of("jetObject"), 2);
+}
+
+TEST_F(Scenery, DolphinComesFiveSecondsAfterTheChangeEvenIfTheSetChangedAgain) {
+    rebuild_to(2);
+    ride.world.step_seconds(1);
+    rebuild_to(6);
+    ride.world.step_seconds(3.9);
+    EXPECT_EQ(ride.copies_of("iruka2"), 0);
+    ride.world.step_seconds(0.2);
+    EXPECT_EQ(ride.copies_of("iruka2"), 1);
+    rebuild_to(4);
+    ride.world.step_seconds(5.1);
+    EXPECT_EQ(ride.copies_of("iruka4"), 1);
+}
+
+TEST_F(Scenery, ExtrasLeaveByThemselves) {
+    rebuild_to(7);
+    ride.world.step_seconds(5.1);
+    ASSERT_EQ(ride.copies_of("jetObject"), 1);
+    rebuild_to(2);
+    ride.world.step_seconds(5.1);
+    ASSERT_EQ(ride.copies_of("iruka2"), 1);
+    ride.world.step_seconds(30);
+    EXPECT_EQ(ride.copies_of("jetObject"), 0);
+    EXPECT_EQ(ride.copies_of("iruka2"), 0);
+}
+
+TEST(SceneryStart, StartsInTheSetTheSwitchNames) {
+    RideWorld ride;
+    ride.world.overrides().add("GameControllerScript.bg_kirikae=6");
+    ride.start();
+    ride.world.step();
+    EXPECT_EQ(ride.tagged("bg03_1")->template_name(), "bg_3_1_kirikae[6]");
+    EXPECT_EQ(ride.tagged("sora")->template_name(), "sora_kirikae[6]");
+}
+
+}  // namespace
+}  // namespace ride_test
