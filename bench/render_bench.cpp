@@ -46,7 +46,7 @@ void BM_RenderFrame(benchmark::State& state, const std::string& scene_name) {
 
     auto canvas = platform::sdl::SoftwareCanvas::make(1280, 720, error);
     engine::Log log;
-    platform::sdl::Painter painter(canvas->renderer(), *assets, log);
+    platform::sdl::Painter painter(canvas->renderer(), *assets, log, &canvas->surface());
     const engine::Scene& scene = world.scene();
     painter.paint(scene.camera(), scene.draw_list());  // pages load on first sight
     for (auto _ : state) {

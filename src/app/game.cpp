@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "app/settings_file.h"
 #include "content/content.h"
 #include "engine/scene_dump.h"
 
@@ -33,6 +34,7 @@ Game::Game(GameSetup setup, const engine::AssetCatalog& assets, Host& host, engi
       save_store_(setup_.data_dir / "save.json", log),
       preferences_(setup_.data_dir / "preferences.json", log),
       script_(setup_.script, log, [this](bool reachable) { device_.force_network(reachable); }) {
+    load_settings_file(setup_.game_folder / "data" / "settings.json", overrides_, log_);
     for (const auto& assignment : setup_.options.field_switches) {
         overrides_.add(assignment);
     }

@@ -98,30 +98,19 @@ Graph button_graph(const std::string& picture) {
     return graph;
 }
 
-enum class Kind {
-    eki,
-    fumikiri,
-    item,
-    tunnel,
-    keiteki,
-    sl,
-    bg,
-    linear,
-    shinkansen,
-    zairaisen
-};
+enum class Kind { eki, fumikiri, item, tunnel, keiteki, sl, bg, linear, shinkansen, zairaisen };
 
 // Top of the column first. Stations are spread out, since each one stops the train; the
 // back-track buttons sit in the side lane; whistle slots 9, 21 and 33 are kept for coal.
 constexpr std::array<Kind, kBarSlots> kColumn{
-    Kind::keiteki,    Kind::item,     Kind::eki,        Kind::fumikiri, Kind::bg,
-    Kind::zairaisen,  Kind::sl,       Kind::tunnel,     Kind::item,     Kind::keiteki,
-    Kind::fumikiri,   Kind::item,     Kind::linear,     Kind::bg,       Kind::keiteki,
-    Kind::eki,        Kind::fumikiri, Kind::tunnel,     Kind::shinkansen, Kind::item,
-    Kind::sl,         Kind::keiteki,  Kind::fumikiri,   Kind::item,     Kind::bg,
-    Kind::zairaisen,  Kind::tunnel,   Kind::eki,        Kind::keiteki,  Kind::fumikiri,
-    Kind::item,       Kind::linear,   Kind::sl,         Kind::keiteki,  Kind::item,
-    Kind::shinkansen, Kind::fumikiri, Kind::tunnel,     Kind::keiteki,
+    Kind::keiteki,    Kind::item,     Kind::eki,      Kind::fumikiri,   Kind::bg,
+    Kind::zairaisen,  Kind::sl,       Kind::tunnel,   Kind::item,       Kind::keiteki,
+    Kind::fumikiri,   Kind::item,     Kind::linear,   Kind::bg,         Kind::keiteki,
+    Kind::eki,        Kind::fumikiri, Kind::tunnel,   Kind::shinkansen, Kind::item,
+    Kind::sl,         Kind::keiteki,  Kind::fumikiri, Kind::item,       Kind::bg,
+    Kind::zairaisen,  Kind::tunnel,   Kind::eki,      Kind::keiteki,    Kind::fumikiri,
+    Kind::item,       Kind::linear,   Kind::sl,       Kind::keiteki,    Kind::item,
+    Kind::shinkansen, Kind::fumikiri, Kind::tunnel,   Kind::keiteki,
 };
 
 bool in_side_lane(Kind kind) {
@@ -130,16 +119,26 @@ bool in_side_lane(Kind kind) {
 
 const char* picture_of(Kind kind) {
     switch (kind) {
-        case Kind::eki: return "btn_eki";
-        case Kind::fumikiri: return "btn_fumikiri";
-        case Kind::item: return "btn_item";
-        case Kind::tunnel: return "btn_tunnel";
-        case Kind::keiteki: return "btn_keiteki";
-        case Kind::sl: return "btn_sl";
-        case Kind::bg: return "btn_bg";
-        case Kind::linear: return "btn_linear";
-        case Kind::shinkansen: return "btn_shinkansen";
-        case Kind::zairaisen: return "btn_zairaisen";
+        case Kind::eki:
+            return "btn_eki";
+        case Kind::fumikiri:
+            return "btn_fumikiri";
+        case Kind::item:
+            return "btn_item";
+        case Kind::tunnel:
+            return "btn_tunnel";
+        case Kind::keiteki:
+            return "btn_keiteki";
+        case Kind::sl:
+            return "btn_sl";
+        case Kind::bg:
+            return "btn_bg";
+        case Kind::linear:
+            return "btn_linear";
+        case Kind::shinkansen:
+            return "btn_shinkansen";
+        case Kind::zairaisen:
+            return "btn_zairaisen";
     }
     return "";
 }
@@ -191,8 +190,7 @@ void add_kind(GameObject& root, Kind kind) {
             button_component<scenery::Linear_BTN>(root).se = clip("whoosh", "Linear_BTN.se");
             break;
         case Kind::shinkansen:
-            button_component<scenery::shinkansen_BTN>(root).se =
-                clip("pawn", "shinkansen_BTN.se");
+            button_component<scenery::shinkansen_BTN>(root).se = clip("pawn", "shinkansen_BTN.se");
             break;
         case Kind::zairaisen:
             button_component<scenery::zairaisen_BTN>(root).se = clip("fuon", "zairaisen_BTN.se");
@@ -238,9 +236,8 @@ void register_drops(engine::TemplateCatalog& catalog, const Graph& lamps) {
             lamp.add_component<engine::SpriteRenderer>("fumikiri_lamp_l");
             lamp.add_component<engine::Animator>(lamps);
         });
-        catalog.add(indexed("Item_BTN.bg_kirikae", b), [set](GameObject& root) {
-            dropped(root, "item", "item_" + set, kDropStartX);
-        });
+        catalog.add(indexed("Item_BTN.bg_kirikae", b),
+                    [set](GameObject& root) { dropped(root, "item", "item_" + set, kDropStartX); });
         catalog.add(indexed("tunnel_BTN.bg_kirikae", b), [set](GameObject& root) {
             root.add_tag("tunnel");
             root.set_local_position({kTunnelStartX, -3.35f, kTunnelZ});
@@ -342,8 +339,7 @@ void register_switches(engine::TemplateCatalog& catalog) {
         catalog.add(name, [language](GameObject& root) {
             root.add_tag("koukokunashiBtn");
             root.set_local_position({-7.2f, -4.2f, kBarZ});
-            root.add_component<engine::SpriteRenderer>(std::string("koukokunashi_btn_") +
-                                                       language);
+            root.add_component<engine::SpriteRenderer>(std::string("koukokunashi_btn_") + language);
         });
     }
 }

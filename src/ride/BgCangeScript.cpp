@@ -6,7 +6,9 @@
 
 namespace ride {
 
-void BgCangeScript::on_start() { controller = find_controller(scene()); }
+void BgCangeScript::on_start() {
+    controller = find_controller(scene());
+}
 
 void BgCangeScript::on_frame(float dt) {
     if (object().position().x >= 0 && jikkou == 0) {
@@ -50,7 +52,9 @@ void BgCangeScript::SetValue(std::int32_t value) {
     }
 }
 
-void BgCangeScript::CallFunction_bg2() { controller.call(&GameControllerScript::Bg_henkou2); }
+void BgCangeScript::CallFunction_bg2() {
+    controller.call(&GameControllerScript::Bg_henkou2);
+}
 
 void BgCangeScript::visit_fields(engine::FieldVisitor& fields) {
     fields.field("speed_densha", speed_densha);

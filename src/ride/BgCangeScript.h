@@ -10,7 +10,7 @@ namespace ride {
 // The background sweep: it moves in with the near layer and rebuilds the landscape in the new
 // set as it reaches the middle of the screen.
 class BgCangeScript final : public engine::Component {
-public:
+  public:
     std::string_view type_name() const override { return "BgCangeScript"; }
     void on_start() override;
     void on_frame(float dt) override;
@@ -26,7 +26,7 @@ public:
     std::int32_t jikkou = 0;
     engine::ComponentHandle<GameControllerScript> controller;
 
-private:
+  private:
     // Two sweeps reaching the middle in one frame would both rebuild while the old pieces are
     // still found by their tags, leaving two pieces per tag; the second one skips its rebuild,
     // which would have used the same set.

@@ -63,7 +63,9 @@ void BgCange_BTN::SetValue2(std::int32_t value) {
     }
 }
 
-void BgCange_BTN::CallFunction_bg() { controller.call(&GameControllerScript::Bg_henkou); }
+void BgCange_BTN::CallFunction_bg() {
+    controller.call(&GameControllerScript::Bg_henkou);
+}
 
 void BgCange_BTN::GetValue2() {
     const auto* ride = controller.get();

@@ -13,7 +13,7 @@ namespace ride {
 // The background button of the rising bar: one tap picks another background set and sends the
 // sweep that will rebuild the landscape.
 class BgCange_BTN final : public engine::Component {
-public:
+  public:
     std::string_view type_name() const override { return "BgCange_BTN"; }
     void on_start() override;
     void on_frame(float dt) override;
@@ -36,7 +36,7 @@ public:
     engine::ComponentHandle<engine::Animator> anim;
     engine::ComponentHandle<engine::AudioSource> audioSource;
 
-private:
+  private:
     void reset_train_scale();
 };
 

@@ -40,7 +40,9 @@ void BgCange_BTN_test::SetValue(std::int32_t value) {
     }
 }
 
-void BgCange_BTN_test::CallFunction_bg() { controller.call(&GameControllerScript::Bg_henkou); }
+void BgCange_BTN_test::CallFunction_bg() {
+    controller.call(&GameControllerScript::Bg_henkou);
+}
 
 void BgCange_BTN_test::GetValue2() {
     if (const auto* ride = controller.get()) {

@@ -11,7 +11,7 @@ namespace ride {
 // A developer's background button: with ForceTest it switches to the set bg_shitei, so each
 // set can be reached on purpose. It stays where it is placed.
 class BgCange_BTN_test final : public engine::Component {
-public:
+  public:
     std::string_view type_name() const override { return "BgCange_BTN_test"; }
     void on_start() override;
     void visit_fields(engine::FieldVisitor& fields) override;

@@ -13,7 +13,7 @@ namespace ride {
 // The trains on the back track: bullet and commuter trains in turn, each running from the left
 // edge to x 50 and then replaced by the next.
 class Ushiro_Densha_Script final : public engine::Component {
-public:
+  public:
     static constexpr std::int32_t kZairaisen = 0;
     static constexpr std::int32_t kShinkansen = 1;
 
@@ -40,7 +40,7 @@ public:
     engine::ComponentHandle<engine::AudioSource> audioSource;
     engine::ComponentHandle<GameControllerScript> controller;
 
-private:
+  private:
     static constexpr float kStartX = -23;
     static constexpr float kEndX = 50;
     // Per frame step, so the back track moves even while the child's train stands.

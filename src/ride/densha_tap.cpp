@@ -14,7 +14,9 @@ constexpr engine::Vec3 kNormalScale{0.01562f, 0.01562f, 0};
 
 }  // namespace
 
-void densha_tap::on_create() { scene().tweens().set_capacity(800, 200); }
+void densha_tap::on_create() {
+    scene().tweens().set_capacity(800, 200);
+}
 
 void densha_tap::on_start() {
     audioSource = object().component_handle<engine::AudioSource>();
@@ -69,8 +71,12 @@ void densha_tap::CallFunction() {
     heart_controller.call(&hearts::heart_controller_Script::AddHeartTap);
 }
 
-void densha_tap::log_completed() const { log().info("Animation completed."); }
+void densha_tap::log_completed() const {
+    log().info("Animation completed.");
+}
 
-void densha_tap::visit_fields(engine::FieldVisitor& fields) { fields.field("ikkai2", ikkai2); }
+void densha_tap::visit_fields(engine::FieldVisitor& fields) {
+    fields.field("ikkai2", ikkai2);
+}
 
 }  // namespace ride

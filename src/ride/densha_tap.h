@@ -12,7 +12,7 @@ namespace ride {
 // The child's train: pops in, hops when tapped, may give a heart on its first tap, and surges
 // when an additive takes effect.
 class densha_tap final : public engine::Component {
-public:
+  public:
     static constexpr int kHeartChance = 20;  // one in this many first taps
 
     std::string_view type_name() const override { return "densha_tap"; }
@@ -30,7 +30,7 @@ public:
     engine::ComponentHandle<engine::AudioSource> audioSource;
     engine::ComponentHandle<hearts::heart_controller_Script> heart_controller;
 
-private:
+  private:
     engine::Routine jikansa0();
     void log_completed() const;
 };

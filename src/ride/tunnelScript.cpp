@@ -5,7 +5,9 @@
 
 namespace ride {
 
-void tunnelScript::on_start() { controller = find_controller(scene()); }
+void tunnelScript::on_start() {
+    controller = find_controller(scene());
+}
 
 void tunnelScript::on_frame(float dt) {
     GetValue();

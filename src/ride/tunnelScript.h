@@ -9,7 +9,7 @@ namespace ride {
 
 // A tunnel travelling with the near layer fb01; once well past the train it ends the transition.
 class tunnelScript final : public engine::Component {
-public:
+  public:
     std::string_view type_name() const override { return "tunnelScript"; }
     void on_start() override;
     void on_frame(float dt) override;

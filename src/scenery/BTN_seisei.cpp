@@ -5,7 +5,9 @@
 
 namespace scenery {
 
-void BTN_seisei::on_start() { anotherScript = ride::find_controller(scene()); }
+void BTN_seisei::on_start() {
+    anotherScript = ride::find_controller(scene());
+}
 
 void BTN_seisei::on_frame(float dt) {
     (void)dt;
@@ -15,6 +17,8 @@ void BTN_seisei::on_frame(float dt) {
     }
 }
 
-void BTN_seisei::visit_fields(engine::FieldVisitor& fields) { fields.field("btn_on", btn_on); }
+void BTN_seisei::visit_fields(engine::FieldVisitor& fields) {
+    fields.field("btn_on", btn_on);
+}
 
 }  // namespace scenery

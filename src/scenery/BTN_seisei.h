@@ -9,7 +9,7 @@ namespace scenery {
 
 // Rides on one button of the column and orders the next column once it has risen above y = 1.
 class BTN_seisei final : public engine::Component {
-public:
+  public:
     std::string_view type_name() const override { return "BTN_seisei"; }
     void on_start() override;
     void on_frame(float dt) override;

@@ -38,7 +38,7 @@ std::int32_t BarButton::current_set() const {
 }
 
 engine::ObjectHandle BarButton::copy_for_set(const std::vector<std::string>& list,
-                                            std::int32_t index) {
+                                             std::int32_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= list.size() || list[index].empty()) {
         return {};
     }

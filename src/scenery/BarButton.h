@@ -16,7 +16,7 @@ namespace scenery {
 // What every button of the rising bar shares: it finds the ride, rises with the train's speed,
 // leaves at the top, and answers one tap with its sound, its own event and its "used" look.
 class BarButton : public engine::Component {
-public:
+  public:
     void on_start() override;
     void on_frame(float dt) override;
     void visit_fields(engine::FieldVisitor& fields) override;
@@ -29,7 +29,7 @@ public:
     engine::ComponentHandle<engine::Animator> anim;
     engine::ComponentHandle<engine::AudioSource> audioSource;
 
-protected:
+  protected:
     // Whether a standing train still lets the button rise at the slowest pace.
     virtual bool has_floor() const { return true; }
     virtual const platform::SoundClip& tap_sound() const = 0;

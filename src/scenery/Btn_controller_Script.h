@@ -8,7 +8,7 @@ namespace scenery {
 
 // Places the no-advertising offer button at the start of the ride, when the scene asks for it.
 class Btn_controller_Script final : public engine::Component {
-public:
+  public:
     std::string_view type_name() const override { return "Btn_controller_Script"; }
     void on_start() override;
     void visit_fields(engine::FieldVisitor& fields) override;

@@ -8,7 +8,7 @@ namespace scenery {
 
 // Calls up a station: it comes in from the left, off screen, and its gauge shows how near it is.
 class Eki_BTN final : public BarButton {
-public:
+  public:
     std::string_view type_name() const override { return "Eki_BTN"; }
 
     std::string Ekisha;   // the station
@@ -16,7 +16,7 @@ public:
     platform::SoundClip pinpon;
     engine::ObjectHandle canvas;
 
-protected:
+  protected:
     const platform::SoundClip& tap_sound() const override { return pinpon; }
     void act() override;
 };

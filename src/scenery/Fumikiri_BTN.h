@@ -10,7 +10,7 @@ namespace scenery {
 
 // Drops the level crossing of the background set shown at the moment of the tap.
 class Fumikiri_BTN final : public BarButton {
-public:
+  public:
     std::string_view type_name() const override { return "Fumikiri_BTN"; }
     void on_frame(float dt) override;
 
@@ -18,7 +18,7 @@ public:
     platform::SoundClip kankan;
     std::int32_t Bg_serect = 0;
 
-protected:
+  protected:
     const platform::SoundClip& tap_sound() const override { return kankan; }
     void act() override;
     void visit_own_fields(engine::FieldVisitor& fields) override;

@@ -10,7 +10,7 @@ namespace scenery {
 
 // Drops the roadside item of the background set shown at the moment of the tap.
 class Item_BTN final : public BarButton {
-public:
+  public:
     std::string_view type_name() const override { return "Item_BTN"; }
     void on_frame(float dt) override;
 
@@ -18,7 +18,7 @@ public:
     platform::SoundClip kirakirarinn;
     std::int32_t Bg_serect = 0;
 
-protected:
+  protected:
     const platform::SoundClip& tap_sound() const override { return kirakirarinn; }
     void act() override;
     void visit_own_fields(engine::FieldVisitor& fields) override;

@@ -2,6 +2,8 @@
 
 namespace scenery {
 
-void SL_BTN::act() { anotherScript.call(&ride::GameControllerScript::sl_henkou); }
+void SL_BTN::act() {
+    anotherScript.call(&ride::GameControllerScript::sl_henkou);
+}
 
 }  // namespace scenery

@@ -7,7 +7,7 @@ namespace scenery {
 
 // Carries a dropped scenery object along with the near foreground layer until it has passed.
 class itemscript final : public engine::Component {
-public:
+  public:
     std::string_view type_name() const override { return "itemscript"; }
     void on_start() override;
     void on_frame(float dt) override;
@@ -18,7 +18,7 @@ public:
     float fb01speed_ac = 1;
     engine::ComponentHandle<ride::GameControllerScript> anotherScript;
 
-private:
+  private:
     float ride_speed() const;
 };
 

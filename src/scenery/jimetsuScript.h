@@ -6,7 +6,7 @@ namespace scenery {
 
 // Removes a one-shot effect once the animation state it started in has played through.
 class jimetsuScript final : public engine::Component {
-public:
+  public:
     std::string_view type_name() const override { return "jimetsuScript"; }
     void on_start() override;
     void on_frame(float dt) override;

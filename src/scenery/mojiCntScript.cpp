@@ -19,7 +19,9 @@ std::optional<int> mojiCntScript::sector(float heading) {
     return static_cast<int>(std::floor((heading - 11.25f) / 22.5f));
 }
 
-void mojiCntScript::on_start() { show(kNorth); }
+void mojiCntScript::on_start() {
+    show(kNorth);
+}
 
 void mojiCntScript::on_frame(float dt) {
     (void)dt;

@@ -10,7 +10,7 @@ namespace scenery {
 
 // Shows which way the device faces, as one of sixteen direction labels under the canvas.
 class mojiCntScript final : public engine::Component {
-public:
+  public:
     static constexpr int kNorth = 15;
 
     std::string_view type_name() const override { return "mojiCntScript"; }
@@ -27,7 +27,7 @@ public:
     // The heading used where the device has no compass (desktop): a setting.
     float houi_settei = 0;
 
-private:
+  private:
     void show(int index);
 };
 

@@ -7,7 +7,9 @@
 
 namespace scenery {
 
-void spark::on_create() { scene().tweens().set_capacity(800, 200); }
+void spark::on_create() {
+    scene().tweens().set_capacity(800, 200);
+}
 
 void spark::on_start() {
     engine::TweenEngine& tweens = scene().tweens();

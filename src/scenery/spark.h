@@ -6,7 +6,7 @@ namespace scenery {
 
 // Darts its object sideways and then removes it.
 class spark final : public engine::Component {
-public:
+  public:
     std::string_view type_name() const override { return "spark"; }
     void on_create() override;
     void on_start() override;

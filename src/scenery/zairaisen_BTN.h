@@ -6,12 +6,12 @@ namespace scenery {
 
 // A commuter train comes along the back track at once. It rises only while the train moves.
 class zairaisen_BTN final : public BarButton {
-public:
+  public:
     std::string_view type_name() const override { return "zairaisen_BTN"; }
 
     platform::SoundClip se;
 
-protected:
+  protected:
     bool has_floor() const override { return false; }
     const platform::SoundClip& tap_sound() const override { return se; }
     void act() override;

@@ -20,7 +20,8 @@ using engine::DrawItem;
 using platform::sdl::Painter;
 
 // A 200x100 canvas: 10 pixels per world unit, world (0, 0) at pixel (100, 50) from the top left.
-class PainterTest : public ::testing::Test {
+// Drawn both ways: copied onto the canvas at drawn size (true), and through renderer textures.
+class PainterTest : public ::testing::TestWithParam<bool> {
   protected:
     PainterTest() {
         folder = std::filesystem::temp_directory_path() /
@@ -30,7 +31,8 @@ class PainterTest : public ::testing::Test {
         assets = *engine::AssetCatalog::load(folder, error);
         canvas = platform::sdl::SoftwareCanvas::make(200, 100, error);
         camera.set_viewport(200, 100);
-        painter = std::make_unique<Painter>(canvas->renderer(), assets, log);
+        painter = std::make_unique<Painter>(canvas->renderer(), assets, log,
+                                            GetParam() ? &canvas->surface() : nullptr);
     }
     ~PainterTest() override { std::filesystem::remove_all(folder); }
 
@@ -78,7 +80,7 @@ class PainterTest : public ::testing::Test {
     std::unique_ptr<Painter> painter;
 };
 
-TEST_F(PainterTest, PlacesAndSizesSpritesInWorldUnits) {
+TEST_P(PainterTest, PlacesAndSizesSpritesInWorldUnits) {
     // "half" is 0.4 x 0.2 units: at scale 10, 40 x 20 pixels around its position.
     paint({sprite("half", {0, 0}, {10, 10})});
     EXPECT_EQ(at(81, 50), 'r');
@@ -92,7 +94,7 @@ TEST_F(PainterTest, PlacesAndSizesSpritesInWorldUnits) {
     EXPECT_EQ(at(150, 50), 's');
 }
 
-TEST_F(PainterTest, NegativeXScaleMirrorsAndRotationTurnsCounterClockwise) {
+TEST_P(PainterTest, NegativeXScaleMirrorsAndRotationTurnsCounterClockwise) {
     paint({sprite("half", {0, 0}, {-10, 10})});
     EXPECT_EQ(at(85, 50), 'b');
     EXPECT_EQ(at(115, 50), 'r');
@@ -105,7 +107,7 @@ TEST_F(PainterTest, NegativeXScaleMirrorsAndRotationTurnsCounterClockwise) {
     EXPECT_EQ(at(85, 50), 's');
 }
 
-TEST_F(PainterTest, AlphaBlendsAndLaterItemsCoverEarlierOnes) {
+TEST_P(PainterTest, AlphaBlendsAndLaterItemsCoverEarlierOnes) {
     DrawItem faint = sprite("green", {-5, 0}, {10, 10});
     faint.alpha = 0.5f;
     paint({faint, sprite("green", {0, 0}, {10, 10}), sprite("half", {0, 0}, {10, 10})});
@@ -115,7 +117,7 @@ TEST_F(PainterTest, AlphaBlendsAndLaterItemsCoverEarlierOnes) {
     EXPECT_EQ(at(98, 50), 'r');  // "half" drawn over "green"
 }
 
-TEST_F(PainterTest, DigitsGoGlyphByGlyphWithTheirAlignment) {
+TEST_P(PainterTest, DigitsGoGlyphByGlyphWithTheirAlignment) {
     // Each glyph is half a unit wide at a line height of one unit: "12" spans 10 pixels.
     paint({text("12", engine::TextAlign::centre)});
     EXPECT_EQ(at(96, 50), 'w');
@@ -129,7 +131,7 @@ TEST_F(PainterTest, DigitsGoGlyphByGlyphWithTheirAlignment) {
     EXPECT_EQ(at(112, 50), 's');
 }
 
-TEST_F(PainterTest, TextKeysShowTheirPictureInTheChosenLanguage) {
+TEST_P(PainterTest, TextKeysShowTheirPictureInTheChosenLanguage) {
     painter->set_language("ja");
     paint({text("hello", engine::TextAlign::centre)});
     EXPECT_EQ(at(100, 50), 'g');
@@ -137,5 +139,16 @@ TEST_F(PainterTest, TextKeysShowTheirPictureInTheChosenLanguage) {
     paint({text("hello", engine::TextAlign::centre)});
     EXPECT_EQ(at(100, 50), 'w');
 }
+
+TEST_P(PainterTest, ReadsAtlasPagesOnlyOnceSomethingIsDrawnFromThem) {
+    EXPECT_EQ(painter->software(), GetParam());
+    paint({});
+    EXPECT_EQ(painter->pages_held(), 0u);
+    paint({sprite("green", {0, 0}, {10, 10})});
+    EXPECT_EQ(painter->pages_held(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, PainterTest, ::testing::Bool(),
+                         [](const auto& run) { return run.param ? "Copied" : "Textured"; });
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 using engine::GameObject;
 
 class TrainTap : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         bar.start_ride();
         bar.world.step(2);
@@ -26,7 +26,9 @@ protected:
         return *found;
     }
     int hearts() {
-        return bar.scene().find_component<hearts::heart_controller_Script>("heart_controller")->heart;
+        return bar.scene()
+            .find_component<hearts::heart_controller_Script>("heart_controller")
+            ->heart;
     }
     int hops() {
         int count = 0;
@@ -170,7 +172,8 @@ TEST_P(BackTrack, StepsPointTwoPerFrameWhateverTheFrameTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, BackTrack,
-                         ::testing::Values(BackTrackCase{1.0f / 60, 12}, BackTrackCase{1.0f / 30, 6}));
+                         ::testing::Values(BackTrackCase{1.0f / 60, 12},
+                                           BackTrackCase{1.0f / 30, 6}));
 
 TEST(BackTrackSpeed, AddsTheRideSpeedOfLayerBg00) {
     BarWorld bar;

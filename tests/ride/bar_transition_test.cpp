@@ -1,9 +1,9 @@
 // Tunnels and the background change: the button's draws, the sweep and the transition flag.
 #include <gtest/gtest.h>
 
+#include "ride/BgCangeScript.h"
 #include "ride/BgCange_BTN.h"
 #include "ride/BgCange_BTN_test.h"
-#include "ride/BgCangeScript.h"
 #include "scenery/bar_world.h"
 
 namespace bar_test {
@@ -12,7 +12,7 @@ namespace {
 using engine::GameObject;
 
 class Transition : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         bar.start_ride();
         bar.world.step(2);

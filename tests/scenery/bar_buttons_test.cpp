@@ -55,9 +55,9 @@ struct ClampCase {
 };
 
 TEST(BarRiseSpeeds, TenAndAboveCountAsNineAndOneIsTheFloor) {
-    for (const ClampCase c : {ClampCase{0, 0, 1}, ClampCase{0.5f, 0.5f, 1}, ClampCase{9.5f, 9.5f, 9.5f},
-                              ClampCase{9.99f, 9.99f, 9.99f}, ClampCase{10, 9, 9},
-                              ClampCase{25, 9, 9}}) {
+    for (const ClampCase c :
+         {ClampCase{0, 0, 1}, ClampCase{0.5f, 0.5f, 1}, ClampCase{9.5f, 9.5f, 9.5f},
+          ClampCase{9.99f, 9.99f, 9.99f}, ClampCase{10, 9, 9}, ClampCase{25, 9, 9}}) {
         scenery::RiseSpeeds speeds;
         speeds.read(c.speed);
         EXPECT_EQ(speeds.speed, c.speed);
@@ -109,8 +109,8 @@ TEST_P(BarRise, EveryKindRisesAtItsRate) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, BarRise,
                          ::testing::Values(RiseCase{0, 0.3f, 0}, RiseCase{0.5f, 0.3f, 0.15f},
-                                           RiseCase{9.5f, 2.85f, 2.85f}, RiseCase{10.01f, 2.7f, 2.7f},
-                                           RiseCase{14, 2.7f, 2.7f}));
+                                           RiseCase{9.5f, 2.85f, 2.85f},
+                                           RiseCase{10.01f, 2.7f, 2.7f}, RiseCase{14, 2.7f, 2.7f}));
 
 TEST(BarButtons, LeaveAtTheTopWithoutEffect) {
     BarWorld bar;
@@ -256,14 +256,17 @@ TEST(BarButtons, BackTrackButtonsSendTheirTrainAtOnce) {
     auto* back_track = bar.scene().find_component<ride::Ushiro_Densha_Script>("Ushiro_Densha");
     ASSERT_NE(back_track, nullptr);
 
-    first_button<scenery::zairaisen_BTN>(bar)->get_component<scenery::zairaisen_BTN>()->onClickAct();
+    first_button<scenery::zairaisen_BTN>(bar)
+        ->get_component<scenery::zairaisen_BTN>()
+        ->onClickAct();
     bar.world.step(2);
     auto trains = bar.live_with_tag("densha_1");
     ASSERT_EQ(trains.size(), 1u);
     EXPECT_EQ(trains.front()->template_name().rfind("zairaisen[", 0), 0u);
     EXPECT_EQ(back_track->ikkai2, 1) << "a bullet train comes next";
 
-    first_button<scenery::shinkansen_BTN>(bar)->get_component<scenery::shinkansen_BTN>()
+    first_button<scenery::shinkansen_BTN>(bar)
+        ->get_component<scenery::shinkansen_BTN>()
         ->onClickAct();
     bar.world.step(2);
     trains = bar.live_with_tag("densha_1");
@@ -316,8 +319,8 @@ TEST(BarColumn, RefillsOnceWithoutGapOrOverlap) {
     GameObject* old_last = slot(38, false);
     GameObject* new_first = slot(0, true);
     ASSERT_TRUE(old_last != nullptr && new_first != nullptr);
-    EXPECT_NEAR(old_last->position().y - new_first->position().y,
-                content::kBarSpacing + 0.9f, rise_per_frame);
+    EXPECT_NEAR(old_last->position().y - new_first->position().y, content::kBarSpacing + 0.9f,
+                rise_per_frame);
     GameObject* old_trigger = slot(content::kBarTriggerSlot, false);
     GameObject* new_side = slot(5, true);
     ASSERT_TRUE(old_trigger != nullptr && new_side != nullptr);

@@ -13,14 +13,14 @@ namespace bar_test {
 
 // A test world with the ride's and the bar's real templates.
 class BarWorld {
-public:
+  public:
     explicit BarWorld(float frame_time = 1.0f / 60.0f);
 
     // The ride's and the bar's parts of "MainScene" with a canvas and the heart ledger.
     void start_ride();
     // A canvas and a controller without scenery or train; `extra` sets it up and adds objects.
-    void start_bare(const std::function<void(engine::Scene&, ride::GameControllerScript&)>& extra =
-                        {});
+    void start_bare(
+        const std::function<void(engine::Scene&, ride::GameControllerScript&)>& extra = {});
 
     testing_support::TestWorld world;
 

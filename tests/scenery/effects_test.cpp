@@ -20,14 +20,12 @@ struct Sighting {
 
 // Notes, into the test's record, where its object was and when, at the moment the object goes.
 class LastSeen final : public engine::Component {
-public:
+  public:
     explicit LastSeen(Sighting& record) : record_(record) {}
     std::string_view type_name() const override { return "LastSeen"; }
-    void on_destroy() override {
-        record_ = {object().local_position().x, scene().time(), true};
-    }
+    void on_destroy() override { record_ = {object().local_position().x, scene().time(), true}; }
 
-private:
+  private:
     Sighting& record_;
 };
 
@@ -114,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SectorCase{360, std::nullopt}, SectorCase{-0.01f, std::nullopt}));
 
 class Compass : public ::testing::Test {
-protected:
+  protected:
     void start() {
         bar.start_bare([](engine::Scene& s, ride::GameControllerScript&) {
             engine::GameObject& holder = *s.create("moji_Cnt").get();

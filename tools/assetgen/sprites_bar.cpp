@@ -125,8 +125,8 @@ void icon_steam_train(cairo_t* cr) {
 }
 
 void icon_background(cairo_t* cr) {
-    const Rgb bands[] = {palette::red, palette::orange, palette::yellow, palette::green,
-                         palette::blue, palette::purple};
+    const Rgb bands[] = {palette::red,   palette::orange, palette::yellow,
+                         palette::green, palette::blue,   palette::purple};
     cairo_set_line_width(cr, 7);
     for (int i = 0; i < 6; ++i) {
         cairo_new_path(cr);
@@ -181,8 +181,9 @@ void icon_commuter(cairo_t* cr) {
 void add_button(Catalogue& catalogue, const std::string& name, Rgb rim,
                 std::function<void(cairo_t*)> icon) {
     for (bool used : {false, true}) {
-        catalogue.add(SpriteDef(name + (used ? "_used" : ""), kButton, kButton,
-                                [rim, used, icon](cairo_t* cr) { button_face(cr, rim, used, icon); }));
+        catalogue.add(
+            SpriteDef(name + (used ? "_used" : ""), kButton, kButton,
+                      [rim, used, icon](cairo_t* cr) { button_face(cr, rim, used, icon); }));
     }
 }
 
@@ -319,9 +320,9 @@ void tunnel(cairo_t* cr, const SetLook& look, int set) {
 void sweep_cloud(cairo_t* cr) {
     Rng rng(4242);
     for (int i = 0; i < 26; ++i) {
-        const double x = 40 + i * 28.0;
-        const double y = rng.uniform(60, 380);
-        circle(cr, x, y, rng.uniform(70, 120));
+        const double x = 70 + i * 26.0;
+        const double y = rng.uniform(140, 300);
+        circle(cr, x, y, rng.uniform(60, 110));
     }
     fill_silhouette(cr, hex(0xFDFBFF), 6, hex(0xB8B0D8));
     for (int i = 0; i < 12; ++i) {
@@ -437,10 +438,10 @@ struct CompassText {
 
 // Index 15 is north; index k - 1 the direction k × 22.5 degrees.
 constexpr CompassText kDirections[16] = {
-    {"北北東", "NNE"}, {"北東", "NE"}, {"東北東", "ENE"}, {"東", "E"},     {"東南東", "ESE"},
-    {"南東", "SE"},    {"南南東", "SSE"}, {"南", "S"},     {"南南西", "SSW"}, {"南西", "SW"},
-    {"西南西", "WSW"}, {"西", "W"},    {"西北西", "WNW"}, {"北西", "NW"},   {"北北西", "NNW"},
-    {"北", "N"},
+    {"北北東", "NNE"}, {"北東", "NE"}, {"東北東", "ENE"}, {"東", "E"},
+    {"東南東", "ESE"}, {"南東", "SE"}, {"南南東", "SSE"}, {"南", "S"},
+    {"南南西", "SSW"}, {"南西", "SW"}, {"西南西", "WSW"}, {"西", "W"},
+    {"西北西", "WNW"}, {"北西", "NW"}, {"北北西", "NNW"}, {"北", "N"},
 };
 
 }  // namespace
@@ -481,7 +482,8 @@ void register_bar_sprites(Catalogue& catalogue) {
         hill.pivot = {0.5, 0.0};
         catalogue.add(std::move(hill));
     }
-    catalogue.add(SpriteDef("fumikiri_lamp_l", 110, 42, [](cairo_t* cr) { crossing_lamps(cr, true); }));
+    catalogue.add(
+        SpriteDef("fumikiri_lamp_l", 110, 42, [](cairo_t* cr) { crossing_lamps(cr, true); }));
     catalogue.add(
         SpriteDef("fumikiri_lamp_r", 110, 42, [](cairo_t* cr) { crossing_lamps(cr, false); }));
 

@@ -33,16 +33,35 @@ void sky(cairo_t* cr, const LayerFrame& f) {
 
 void sea_and_volcano(cairo_t* cr, const LayerFrame& f) {
     auto island = [&](double x) {
-        const double d = periodic_distance(x, 1250, kW) / 380;
-        const double cone = d < 1 ? 0.35 + 1.7 * std::pow(1 - d, 1.4) : 0.35;
+        const double d = periodic_distance(x, 1250, kW) / 420;
+        const double cone = d < 1 ? 0.35 + 2.0 * std::pow(1 - d, 1.5) : 0.35;
         const std::vector<Peak> small = {{420, 0.75, 160}, {1800, 0.65, 130}};
-        return std::min(f.py(std::min(cone, 1.75)), peak_ridge(f, small, 0.2, x));
+        return std::min(f.py(std::min(cone, 2.05)), peak_ridge(f, small, 0.2, x));
     };
-    ground(cr, f, island, 1.8, hex(0x6CC46A), hex(0x9ADB88), hex(0x2E7A44));
-    // A little puff of smoke from the crater, friendly rather than fierce.
+    ground(cr, f, island, 2.1, hex(0x6CC46A), hex(0x9ADB88), hex(0x2E7A44));
+    // A brown top to the volcano and a small friendly puff of smoke.
+    cairo_save(cr);
+    ridge_path(cr, kW, f.py(f.band.bottom_y), island);
+    cairo_clip(cr);
+    cairo_move_to(cr, 1000, 0);
+    cairo_line_to(cr, 1500, 0);
+    for (int i = 6; i >= -6; --i) {
+        cairo_line_to(cr, 1250 + 170 * i / 6.0, f.py(1.55) + ((i % 2 == 0) ? 0 : 12));
+    }
+    cairo_close_path(cr);
+    fill_plain(cr, hex(0xB07A50));
+    cairo_restore(cr);
+    ridge_path(cr, kW, f.py(f.band.bottom_y), island);
+    set_colour(cr, hex(0x2E7A44));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    const double puffs[][2] = {{1240, 2.15}, {1262, 2.35}, {1290, 2.5}};
     for (int i = 0; i < 3; ++i) {
-        cloud_path(cr, 1250 + i * 26.0, f.py(1.95 + i * 0.35), 70 + i * 16.0);
+        cloud_path(cr, puffs[i][0], f.py(puffs[i][1]), 40 + i * 7.0);
         fill_silhouette(cr, hex(0xF2F2F6), 3, hex(0x9A9AB0));
+    }
+    for (double x : {400.0, 440.0, 1790.0}) {
+        palm(cr, x, f.py(0.55), 40, x > 1000 ? 0.15 : -0.1, kPalmGreen);
     }
     sea(cr, f, 0.3, kLagoon, 4);
 }
@@ -107,13 +126,13 @@ void sandbars(cairo_t* cr, const LayerFrame& f) {
     for (const auto& s : spots) {
         wrapped(cr, kW, [&] {
             const double base = f.py(-0.55);
-            palm(cr, s[0], base, 150, 0.22 * s[1], kPalmGreen);
-            palm(cr, s[0] + 60, base, 118, -0.18 * s[1], hex(0x55C25A));
+            palm(cr, s[0], base, 116, 0.2 * s[1], kPalmGreen);
+            palm(cr, s[0] + 64, base, 92, 0.12 * s[1], hex(0x55C25A));
             ellipse(cr, s[0] + 30, base + 6, 120, 18);
             fill_outlined(cr, kSand, 4, kSandInk);
         });
     }
-    crests(cr, f, -0.9, 160, 20, palette::white);
+    crests(cr, f, -1.05, 160, 20, palette::white);
 }
 
 void hibiscus(cairo_t* cr, double x, double y, double r, Rgb c) {
@@ -187,10 +206,11 @@ void jungle_edge(cairo_t* cr, const LayerFrame& f) {
         return f.py(-3.3 + 0.06 * wave(x, 8, 0.1) + 0.03 * wave(x, 21, 2));
     };
     scatter(cr, 40, 4901, [&](double x, Rng& r) {
-        const double h = r.uniform(22, 34);
+        const double h = r.uniform(34, 46);
         const Rgb c = r.below(2) == 0 ? hex(0x34B04A) : hex(0x57C84E);
-        big_leaf(cr, x - 6, top(x) + 12, h, -0.5, c);
-        big_leaf(cr, x + 6, top(x) + 12, h * 0.9, 0.5, c);
+        big_leaf(cr, x - 6, top(x) + 10, h, -0.45, c);
+        big_leaf(cr, x + 6, top(x) + 10, h * 0.9, 0.45, c);
+        big_leaf(cr, x, top(x) + 10, h * 1.1, 0.0, lighter(c, 0.15));
     });
     ground(cr, f, top, -3.3, kSand, kSandDeep, kSandInk, 4.5);
     scatter(cr, 22, 4902, [&](double x, Rng& r) {

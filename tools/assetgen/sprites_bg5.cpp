@@ -1,4 +1,5 @@
 // Background set 5: a big city of skyscrapers with a tall red tower, shops and a park.
+#include <algorithm>
 #include <cmath>
 
 #include "catalogue.h"
@@ -21,28 +22,6 @@ void sky(cairo_t* cr, const LayerFrame& f) {
     sun(cr, 1450, f.py(3.6), 62, SunLook{});
     clouds(cr, f, {{260, 3.7, 230}, {700, 4.5, 190}, {1150, 3.3, 210}, {1950, 2.9, 170}},
            palette::white, hex(0x9AB0D0), hex(0xE2ECF7));
-}
-
-void far_skyline(cairo_t* cr, const LayerFrame& f) {
-    Rng rng(5501);
-    const Rgb tones[] = {hex(0xB8C2E8), hex(0xC6CCEE), hex(0xAEB8E0)};
-    const double base = f.py(f.band.bottom_y) + 8;
-    double x = 0;
-    while (x < kW - 20) {
-        const double w = rng.uniform(40, 80);
-        const double top = f.py(rng.uniform(0.6, 2.4));
-        const Rgb c = tones[rng.below(3)];
-        const double at = x;
-        wrapped(cr, kW, [&] {
-            rounded_rect(cr, at, top, w, base - top, 4);
-            fill_outlined(cr, c, 3, hex(0x7C84B8));
-            for (double y = top + 12; y < base - 10; y += 18) {
-                rounded_rect(cr, at + 8, y, w - 16, 5, 2);
-                fill_plain(cr, palette::white, 0.45);
-            }
-        });
-        x += w + rng.uniform(-6, 10);
-    }
 }
 
 void tower(cairo_t* cr, double x, double base, double h) {
@@ -70,30 +49,68 @@ void tower(cairo_t* cr, double x, double base, double h) {
     fill_outlined(cr, red, 2.5, ink);
 }
 
+void far_skyline(cairo_t* cr, const LayerFrame& f) {
+    Rng rng(5501);
+    const Rgb tones[] = {hex(0xB8C2E8), hex(0xC6CCEE), hex(0xAEB8E0)};
+    const double base = f.py(f.band.bottom_y) + 8;
+    double x = 0;
+    while (x < kW - 20) {
+        const double w = rng.uniform(40, 80);
+        const double top = f.py(rng.uniform(0.9, 2.2));
+        const Rgb c = tones[rng.below(3)];
+        const double at = x;
+        wrapped(cr, kW, [&] {
+            rounded_rect(cr, at, top, w, base - top, 4);
+            fill_outlined(cr, c, 3, hex(0x7C84B8));
+            for (double y = top + 12; y < base - 10; y += 18) {
+                rounded_rect(cr, at + 8, y, w - 16, 5, 2);
+                fill_plain(cr, palette::white, 0.45);
+            }
+        });
+        x += w + rng.uniform(-6, 10);
+    }
+    // The city's tall red tower stands out above everything.
+    wrapped(cr, kW, [&] { tower(cr, 1150, f.py(-0.2), f.py(-0.2) - f.py(2.95)); });
+}
+
+void skyscraper(cairo_t* cr, double x, double base, double w, double h, Rgb wall, bool antenna) {
+    if (antenna) {
+        rounded_rect(cr, x + w / 2 - 2.5, base - h - 34, 5, 40, 2);
+        fill_outlined(cr, hex(0xD8DCE6), 2.5, kInk);
+        circle(cr, x + w / 2, base - h - 36, 5);
+        fill_outlined(cr, hex(0xFF5A4A), 2, kInk);
+    }
+    rounded_rect(cr, x, base - h, w, h + 6, 6);
+    fill_outlined(cr, wall, 3.5, kInk);
+    // Tall glass bands, as on office towers.
+    const int bands = std::max(2, static_cast<int>(w / 22));
+    const double gap = 6;
+    const double bw = (w - gap * (bands + 1)) / bands;
+    for (int i = 0; i < bands; ++i) {
+        rounded_rect(cr, x + gap + i * (bw + gap), base - h + 12, bw, h - 12, 3);
+        fill_vgradient(cr, base - h, lighter(kGlass, 0.3), base, kGlass);
+        set_colour(cr, kInk);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    }
+    gloss(cr, x + 8, base - h + 16, 6, h * 0.5, 0.35);
+}
+
 void skyscrapers(cairo_t* cr, const LayerFrame& f) {
     Rng rng(5401);
-    const Rgb walls[] = {hex(0x7FB2F0), hex(0x9ADBC8), hex(0xF7C77A),
-                         hex(0xC9A8F0), hex(0xF2A0A8), hex(0xE8ECF2)};
+    const Rgb walls[] = {hex(0x7FB2F0), hex(0x9ADBC8), hex(0xF7C77A), hex(0xC9A8F0),
+                         hex(0xF2A0A8), hex(0xE8ECF2)};
     const double base = f.py(-0.6);
     double x = 0;
-    bool tower_done = false;
     while (x < kW - 40) {
-        if (!tower_done && x > 1000) {
-            const double at = x + 60;
-            wrapped(cr, kW, [&] { tower(cr, at, base, f.py(-0.6) - f.py(1.5)); });
-            tower_done = true;
-            x += 130;
-            continue;
-        }
-        const double w = rng.uniform(56, 96);
-        const double top_y = rng.uniform(0.2, 1.35);
-        HouseLook look{walls[rng.below(6)], hex(0x5A6480)};
-        look.glass = kGlass;
-        look.ink = kInk;
+        const double w = rng.uniform(56, 92);
+        const bool antenna = rng.below(3) == 0;
+        const double top_y = antenna ? rng.uniform(0.5, 0.9) : rng.uniform(0.6, 1.45);
+        const Rgb wall = walls[rng.below(6)];
         const double at = x;
         const double h = base - f.py(top_y);
-        wrapped(cr, kW, [&] { block(cr, at, base, w, h, look, 9); });
-        x += w + rng.uniform(8, 26);
+        wrapped(cr, kW, [&] { skyscraper(cr, at, base, w, h, wall, antenna); });
+        x += w + rng.uniform(6, 22);
     }
 }
 
@@ -106,7 +123,7 @@ void offices(cairo_t* cr, const LayerFrame& f) {
     double x = 6;
     while (x < kW - 40) {
         const double w = rng.uniform(44, 74);
-        const double h = rng.uniform(60, 120);
+        const double h = rng.uniform(40, 76);
         HouseLook look{walls[rng.below(6)], roofs[rng.below(4)]};
         look.glass = kGlass;
         look.ink = kInk;
@@ -156,7 +173,7 @@ void street(cairo_t* cr, const LayerFrame& f) {
             x += 70;
         } else {
             const double w = rng.uniform(110, 150);
-            const double h = rng.uniform(110, 150);
+            const double h = rng.uniform(82, 100);
             const Rgb wall = walls[rng.below(4)];
             const Rgb awning = awnings[rng.below(4)];
             wrapped(cr, kW, [&] { shop(cr, x, base, w, h, wall, awning); });
@@ -179,11 +196,11 @@ void park(cairo_t* cr, const LayerFrame& f) {
         cr, f, [&](double x) { return f.py(-0.92 + 0.02 * wave(x, 4, 0.5)); }, -0.9, hex(0x86D462),
         hex(0x6EC454), hex(0x3F8A3A));
     for (double x = 64; x < kW; x += 256) {
-        lamp(cr, x, f.py(-1.12), 44);
+        lamp(cr, x, f.py(-1.3), 26);
     }
     scatter(cr, 14, 5101, [&](double x, Rng& r) {
         const double w = r.uniform(50, 80);
-        const double y = f.py(-1.18);
+        const double y = f.py(-1.22);
         rounded_rect(cr, x - w / 2, y - 14, w, 22, 6);
         fill_outlined(cr, hex(0xC9A07A), 3, hex(0x6A4A30));
         for (int i = 0; i < 4; ++i) {

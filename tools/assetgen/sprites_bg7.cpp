@@ -57,6 +57,10 @@ void lake(cairo_t* cr, const LayerFrame& f) {
         return f.py(0.25 + 0.06 * wave(x, 9, 0.4) + 0.04 * wave(x, 23, 1));
     };
     ground(cr, f, shore, 0.3, hex(0x6A5A9A), hex(0x7A6AA8), kInk);
+    scatter(cr, 70, 7401, [&](double x, Rng& r) {
+        circle(cr, x, shore(x) + 6, r.uniform(9, 16));
+        fill_outlined(cr, r.below(2) == 0 ? hex(0x5A6A9A) : hex(0x6A5A9A), 3, kInk);
+    });
     sea(cr, f, 0.12, water, 3);
     // The low sun's glitter on the water.
     for (int i = 0; i < 7; ++i) {
@@ -129,7 +133,13 @@ void airport(cairo_t* cr, const LayerFrame& f) {
             fill_outlined(cr, hex(0xC8D4F0), 3, kInk);
         });
     }
-    wrapped(cr, kW, [&] { control_tower(cr, 820, base); });
+    wrapped(cr, kW, [&] {
+        cairo_save(cr);
+        cairo_translate(cr, 850, base);
+        cairo_scale(cr, 0.7, 0.7);
+        control_tower(cr, 0, 0);
+        cairo_restore(cr);
+    });
     wrapped(cr, kW, [&] {
         cairo_new_sub_path(cr);
         cairo_arc(cr, 1700, base, 110, kPi, 2 * kPi);
@@ -142,7 +152,7 @@ void airport(cairo_t* cr, const LayerFrame& f) {
         double x, s;
         std::uint32_t tail;
     } planes[] = {
-        {660, 120, 0x3C7BE0}, {980, 100, 0xE8433A}, {1580, 130, 0x34A853}, {1940, 110, 0xF2A81D}};
+        {690, 150, 0x3C7BE0}, {1010, 130, 0xE8433A}, {1910, 150, 0x34A853}};
     for (const auto& p : planes) {
         wrapped(cr, kW, [&] { parked_plane(cr, p.x, base + 4, p.s, hex(p.tail)); });
     }
@@ -201,20 +211,65 @@ void trees_and_houses(cairo_t* cr, const LayerFrame& f) {
         kDuskGrassDeep, kGrassInk);
 }
 
-void approach_lights(cairo_t* cr, const LayerFrame& f) {
+// A swan pedal boat, as found on park lakes, with a friendly eye.
+void swan_boat(cairo_t* cr, double x, double water, double s) {
+    cairo_move_to(cr, x - s * 0.6, water - s * 0.35);
+    cairo_curve_to(cr, x - s * 0.5, water + s * 0.05, x + s * 0.4, water + s * 0.05,
+                   x + s * 0.5, water - s * 0.3);
+    cairo_line_to(cr, x + s * 0.3, water - s * 0.35);
+    cairo_curve_to(cr, x + s * 0.3, water - s * 0.6, x + s * 0.45, water - s * 0.8,
+                   x + s * 0.42, water - s * 0.95);
+    cairo_curve_to(cr, x + s * 0.4, water - s * 1.1, x + s * 0.2, water - s * 1.1,
+                   x + s * 0.2, water - s * 0.95);
+    cairo_curve_to(cr, x + s * 0.2, water - s * 0.8, x + s * 0.12, water - s * 0.6,
+                   x + s * 0.1, water - s * 0.4);
+    cairo_curve_to(cr, x - s * 0.1, water - s * 0.5, x - s * 0.4, water - s * 0.6,
+                   x - s * 0.6, water - s * 0.35);
+    cairo_close_path(cr);
+    fill_gradient_outlined(cr, water - s * 1.1, palette::white, water, hex(0xE6DCF0), 3, kInk);
+    cairo_move_to(cr, x + s * 0.4, water - s * 1.02);
+    cairo_line_to(cr, x + s * 0.6, water - s * 0.97);
+    cairo_line_to(cr, x + s * 0.41, water - s * 0.9);
+    cairo_close_path(cr);
+    fill_outlined(cr, hex(0xFF9A2A), 2, kInk);
+    circle(cr, x + s * 0.32, water - s * 0.98, s * 0.045);
+    fill_plain(cr, kInk);
+    rounded_rect(cr, x - s * 0.3, water - s * 0.5, s * 0.36, s * 0.16, s * 0.06);
+    fill_outlined(cr, hex(0xFF8FC7), 2, kInk);
+}
+
+void lakeshore(cairo_t* cr, const LayerFrame& f) {
     ground(
-        cr, f, [&](double x) { return f.py(-1.0 + 0.03 * wave(x, 3, 1.4)); }, -1.0, hex(0x7CB460),
-        hex(0x68A856), kGrassInk);
-    for (double x = 32; x < kW; x += 128) {
-        rounded_rect(cr, x - 3, f.py(-0.98), 6, f.py(-1.25) - f.py(-0.98), 3);
+        cr, f, [&](double x) { return f.py(-0.86 + 0.03 * wave(x, 3, 1.4)); }, -0.86,
+        hex(0x7CB460), hex(0x68A856), kGrassInk);
+    const SeaLook water{hex(0xF7A8A0), hex(0x8A7AD0), hex(0x5A4A90), hex(0xFFE0B0)};
+    sea(cr, f, -0.98, water, 7);
+    for (double x = 40; x < kW; x += 256) {
+        rounded_rect(cr, x, f.py(-1.16), 50, 5, 2.5);
+        rounded_rect(cr, x + 130, f.py(-1.3), 34, 5, 2.5);
+        fill_plain(cr, hex(0xFFE2A0), 0.8);
+    }
+    // The runway's approach lights stand on posts out in the water.
+    for (double x = 96; x < kW; x += 128) {
+        rounded_rect(cr, x - 3, f.py(-0.9), 6, f.py(-1.15) - f.py(-0.9), 3);
         fill_outlined(cr, hex(0xD8D0E8), 2.5, kInk);
         for (double dx : {-12.0, 0.0, 12.0}) {
-            circle(cr, x + dx, f.py(-0.95), 5);
+            circle(cr, x + dx, f.py(-0.88), 5);
             fill_outlined(cr, dx == 0 ? hex(0xFF5A4A) : kLit, 2, kInk);
         }
     }
-    scatter(cr, 30, 7101, [&](double x, Rng& r) {
-        flower(cr, x, f.py(r.uniform(-1.1, -2.8)), 5, hex(0xFFD0E0), hex(0xFFC83D), kInk);
+    const double boats[][2] = {{300, 46}, {360, 40}, {1150, 46}, {1700, 42}};
+    for (const auto& b : boats) {
+        wrapped(cr, kW, [&] { swan_boat(cr, b[0], f.py(-1.2), b[1]); });
+    }
+    scatter(cr, 18, 7102, [&](double x, Rng& r) {
+        for (int i = 0; i < 3; ++i) {
+            const double h = r.uniform(18, 28);
+            rounded_rect(cr, x + i * 7.0, f.py(-1.02) - h, 3, h, 1.5);
+            fill_plain(cr, hex(0x4A7A4A));
+            ellipse(cr, x + i * 7.0 + 1.5, f.py(-1.02) - h, 3.5, 8);
+            fill_plain(cr, hex(0x8A5A3A));
+        }
     });
 }
 
@@ -259,7 +314,7 @@ void evening_road(cairo_t* cr, const LayerFrame& f) {
 void register_bg7_sprites(Catalogue& catalogue) {
     PreviewItem plane{"jet", -3, 3.1, 62, 1, ""};
     register_set(catalogue, 7, "lake by the airport at dusk",
-                 {sky, mountains, lake, airport, trees_and_houses, approach_lights, embankment,
+                 {sky, mountains, lake, airport, trees_and_houses, lakeshore, embankment,
                   front_grass, evening_road},
                  {plane});
 }

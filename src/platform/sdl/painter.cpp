@@ -22,28 +22,87 @@ struct Piece {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer& renderer, const engine::AssetCatalog& assets, engine::Log& log)
-    : renderer_(renderer), assets_(assets) {
+Painter::Painter(SDL_Renderer& renderer, const engine::AssetCatalog& assets, engine::Log& log,
+                 SDL_Surface* software_target)
+    : renderer_(renderer),
+      assets_(assets),
+      log_(log),
+      software_target_(software_target),
+      textures_(
+          assets.atlases().size(), [this](std::size_t index) { return read_texture(index); },
+          kPageIdleSeconds),
+      surfaces_(
+          assets.atlases().size(), [this](std::size_t index) { return read_surface(index); },
+          kPageIdleSeconds) {
+    SDL_RendererInfo info{};
+    // Without a surface to copy onto, the software renderer is driven like any other.
+    software_ = SDL_GetRendererInfo(&renderer_, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+                (software_target_ != nullptr || SDL_RenderGetWindow(&renderer_) != nullptr);
     // Scaled pictures look smooth rather than blocky.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    for (const auto& path : assets.atlases()) {
-        const SurfacePtr surface(IMG_Load(path.c_str()));
-        TexturePtr texture;
-        if (surface) {
-            texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
-        }
-        if (!texture) {
-            log.warning("cannot load atlas " + path.string() + ": " + SDL_GetError());
-        } else {
-            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        }
-        atlases_.push_back(std::move(texture));
+}
+
+double Painter::now() const {
+    return static_cast<double>(SDL_GetTicks64()) / 1000.0;
+}
+
+TexturePtr Painter::read_texture(std::size_t index) {
+    const auto& path = assets_.atlases()[index];
+    const SurfacePtr surface(IMG_Load(path.c_str()));
+    TexturePtr texture;
+    if (surface) {
+        texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+    }
+    if (!texture) {
+        log_.warning("cannot load atlas " + path.string() + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+SurfacePtr Painter::read_surface(std::size_t index) {
+    const auto& path = assets_.atlases()[index];
+    const SurfacePtr read(IMG_Load(path.c_str()));
+    // The layout the window's and canvases' surfaces use, so copies need no conversion.
+    SurfacePtr page;
+    if (read) {
+        page.reset(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
+    if (!page) {
+        log_.warning("cannot load atlas " + path.string() + ": " + SDL_GetError());
+    }
+    return page;
+}
+
+void Painter::preload() {
+    if (software_) {
+        surfaces_.make_all(now());
+    } else {
+        textures_.make_all(now());
     }
 }
 
+SDL_Surface* Painter::target_surface() const {
+    if (software_target_ != nullptr) {
+        return software_target_;
+    }
+    SDL_Window* window = SDL_RenderGetWindow(&renderer_);
+    return window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+}
+
 void Painter::paint(const engine::Camera& camera, const engine::DrawList& items) {
-    SDL_SetRenderDrawColor(&renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-    SDL_RenderClear(&renderer_);
+    if (software_) {
+        if (SDL_Surface* target = target_surface()) {
+            SDL_FillRect(target, nullptr,
+                         SDL_MapRGB(target->format, kBackground.r, kBackground.g, kBackground.b));
+        }
+    } else {
+        SDL_SetRenderDrawColor(&renderer_, kBackground.r, kBackground.g, kBackground.b,
+                               kBackground.a);
+        SDL_RenderClear(&renderer_);
+    }
     for (const engine::DrawItem& item : items) {
         if (item.kind == engine::DrawItem::Kind::text) {
             draw_text(camera, item);
@@ -52,22 +111,18 @@ void Painter::paint(const engine::Camera& camera, const engine::DrawList& items)
                         item.tint);
         }
     }
+    textures_.drop_idle(now());
+    surfaces_.drop_idle(now());
 }
 
 void Painter::draw_sprite(const engine::Camera& camera, const engine::SpriteFrame& frame,
                           engine::Vec2 anchor, engine::Vec2 scale, float rotation, float alpha,
                           const engine::Color& tint) {
-    if (frame.atlas < 0 || frame.atlas >= static_cast<int>(atlases_.size())) {
-        return;
-    }
-    SDL_Texture* texture = atlases_[static_cast<std::size_t>(frame.atlas)].get();
-    if (texture == nullptr) {
-        return;
-    }
     const float ppu = camera.pixels_per_unit();
     const float width = frame.size.x * std::abs(scale.x) * ppu;
     const float height = frame.size.y * std::abs(scale.y) * ppu;
-    if (width < 0.01f || height < 0.01f) {
+    const SDL_Color mod{to_byte(tint.r), to_byte(tint.g), to_byte(tint.b), to_byte(alpha * tint.a)};
+    if (width < 0.01f || height < 0.01f || mod.a == 0) {
         return;
     }
     const engine::Vec2 on_screen = camera.world_to_screen(anchor);
@@ -84,20 +139,82 @@ void Painter::draw_sprite(const engine::Camera& camera, const engine::SpriteFram
     // The pivot is where the object's position lands; a mirrored picture mirrors its pivot.
     const SDL_FPoint pivot{(mirror_x ? 1 - frame.pivot.x : frame.pivot.x) * width,
                            (mirror_y ? 1 - frame.pivot.y : frame.pivot.y) * height};
-    const SDL_Rect source{frame.x, frame.y, frame.w, frame.h};
-    const SDL_FRect target{x - pivot.x, y - pivot.y, width, height};
-
-    SDL_SetTextureColorMod(texture, to_byte(tint.r), to_byte(tint.g), to_byte(tint.b));
-    SDL_SetTextureAlphaMod(texture, to_byte(alpha * tint.a));
-    const int flip = (mirror_x ? SDL_FLIP_HORIZONTAL : 0) | (mirror_y ? SDL_FLIP_VERTICAL : 0);
-    if (flip == 0 && rotation == 0) {
-        // The plain copy is much cheaper on the software renderer.
-        SDL_RenderCopyF(&renderer_, texture, &source, &target);
+    const Placement place{{x - pivot.x, y - pivot.y, width, height}, pivot, mirror_x, mirror_y};
+    if (software_) {
+        if (SDL_Surface* target = target_surface()) {
+            copy_scaled(*target, frame, place, rotation, mod);
+        }
     } else {
-        // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
-        SDL_RenderCopyExF(&renderer_, texture, &source, &target, -static_cast<double>(rotation),
-                          &pivot, static_cast<SDL_RendererFlip>(flip));
+        copy_texture(frame, place, rotation, mod);
     }
+}
+
+void Painter::copy_texture(const engine::SpriteFrame& frame, const Placement& place, float rotation,
+                           SDL_Color mod) {
+    SDL_Texture* texture = textures_.get(static_cast<std::size_t>(frame.atlas), now());
+    if (texture == nullptr) {
+        return;
+    }
+    const SDL_Rect source{frame.x, frame.y, frame.w, frame.h};
+    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture, mod.a);
+    const int flip =
+        (place.mirror_x ? SDL_FLIP_HORIZONTAL : 0) | (place.mirror_y ? SDL_FLIP_VERTICAL : 0);
+    // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
+    SDL_RenderCopyExF(&renderer_, texture, &source, &place.target, -static_cast<double>(rotation),
+                      &place.pivot, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Painter::copy_scaled(SDL_Surface& target, const engine::SpriteFrame& frame,
+                          const Placement& place, float rotation, SDL_Color mod) {
+    // Whole pixels: the size rounds up and the corner down, so abutting strips never part.
+    const int w = static_cast<int>(std::ceil(place.target.w - 1e-3f));
+    const int h = static_cast<int>(std::ceil(place.target.h - 1e-3f));
+    const ScaledKey key{frame.atlas,   {frame.x, frame.y, frame.w, frame.h}, w, h, place.mirror_x,
+                        place.mirror_y};
+    ScaledSprites::Entry* entry = scaled_.find(key);
+    if (entry == nullptr) {
+        SDL_Surface* page = surfaces_.get(static_cast<std::size_t>(frame.atlas), now());
+        if (page == nullptr) {
+            return;
+        }
+        SurfacePtr made = scale_sprite(*page, key.source, w, h, place.mirror_x, place.mirror_y);
+        if (!made) {
+            return;
+        }
+        entry = &scaled_.insert(key, std::move(made));
+    }
+    SDL_Surface& picture = *entry->surface;
+    SDL_SetSurfaceColorMod(&picture, mod.r, mod.g, mod.b);
+    SDL_SetSurfaceAlphaMod(&picture, mod.a);
+    const bool blend = !entry->opaque || mod.a != 255 || rotation != 0;
+    SDL_SetSurfaceBlendMode(&picture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const int left = static_cast<int>(std::floor(place.target.x));
+    const int top = static_cast<int>(std::floor(place.target.y));
+    if (rotation == 0) {
+        SDL_Rect at{left, top, w, h};
+        SDL_BlitSurface(&picture, nullptr, &target, &at);
+        return;
+    }
+    // Turning is left to the renderer, drawing into the same surface straight away.
+    if (!entry->texture) {
+        scaled_.attach(key, TexturePtr(SDL_CreateTextureFromSurface(&renderer_, &picture)));
+        entry = scaled_.find(key);
+        if (entry == nullptr || !entry->texture) {
+            return;
+        }
+    }
+    SDL_Texture* texture = entry->texture.get();
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture, mod.a);
+    const SDL_FRect at{static_cast<float>(left), static_cast<float>(top), static_cast<float>(w),
+                       static_cast<float>(h)};
+    const SDL_FPoint pivot{place.pivot.x * static_cast<float>(w) / place.target.w,
+                           place.pivot.y * static_cast<float>(h) / place.target.h};
+    SDL_RenderCopyExF(&renderer_, texture, nullptr, &at, -static_cast<double>(rotation), &pivot,
+                      SDL_FLIP_NONE);
+    SDL_RenderFlush(&renderer_);
 }
 
 void Painter::draw_text(const engine::Camera& camera, const engine::DrawItem& item) {

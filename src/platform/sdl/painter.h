@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "engine/asset_catalog.h"
 #include "engine/camera.h"
 #include "engine/draw_list.h"
+#include "platform/sdl/page_cache.h"
+#include "platform/sdl/scaled_sprites.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace engine {
@@ -17,30 +20,69 @@ class Log;
 namespace platform::sdl {
 
 // Turns a draw list into pixels on one SDL renderer: the window's, or a software renderer for
-// screenshots and benchmarks, with the same code.
+// screenshots and benchmarks, with the same code. Atlas pages are read when first drawn from
+// and let go once unused for a while.
+//
+// On SDL's software renderer sprites are kept scaled to the size they are drawn at and copied
+// straight onto the renderer's surface: scaling a screen-wide layer every frame is what a
+// processor cannot afford, while a layer that only slides keeps its size.
 class Painter {
   public:
     // What shows where nothing is drawn.
     static constexpr SDL_Color kBackground{191, 230, 255, 255};
+    // A page not read for this long is let go; reading it again costs a few tens of ms.
+    static constexpr double kPageIdleSeconds = 10;
+    // Room for two background sets at 1280x720, so a change of set keeps both while it shows.
+    static constexpr std::size_t kScaledBudgetBytes = std::size_t{64} << 20;
 
-    // Uploads the atlases to `renderer`; an atlas that cannot be read is logged and its sprites
-    // are skipped.
-    Painter(SDL_Renderer& renderer, const engine::AssetCatalog& assets, engine::Log& log);
+    // `software_target` is the surface a software renderer without a window draws into; a
+    // window's surface is found from the renderer. Atlases that cannot be read are logged and
+    // their sprites skipped.
+    Painter(SDL_Renderer& renderer, const engine::AssetCatalog& assets, engine::Log& log,
+            SDL_Surface* software_target = nullptr);
 
     // "ja" or "en": which picture a text key shows.
     void set_language(std::string language) { language_ = std::move(language); }
     // Clears and draws the list, farther first as given, seen through `camera`.
     void paint(const engine::Camera& camera, const engine::DrawList& items);
+    // Reads every atlas page now rather than when first drawn.
+    void preload();
+
+    bool software() const { return software_; }
+    std::size_t pages_held() const { return software_ ? surfaces_.held() : textures_.held(); }
+    std::size_t scaled_bytes() const { return scaled_.bytes(); }
 
   private:
+    struct Placement {
+        SDL_FRect target;  // before turning
+        SDL_FPoint pivot;  // inside target
+        bool mirror_x;
+        bool mirror_y;
+    };
+
     void draw_sprite(const engine::Camera& camera, const engine::SpriteFrame& frame,
                      engine::Vec2 centre, engine::Vec2 scale, float rotation, float alpha,
                      const engine::Color& tint);
     void draw_text(const engine::Camera& camera, const engine::DrawItem& item);
+    void copy_texture(const engine::SpriteFrame& frame, const Placement& place, float rotation,
+                      SDL_Color mod);
+    void copy_scaled(SDL_Surface& target, const engine::SpriteFrame& frame, const Placement& place,
+                     float rotation, SDL_Color mod);
+    SDL_Surface* target_surface() const;
+    TexturePtr read_texture(std::size_t index);
+    SurfacePtr read_surface(std::size_t index);
+    double now() const;
 
     SDL_Renderer& renderer_;
     const engine::AssetCatalog& assets_;
-    std::vector<TexturePtr> atlases_;
+    engine::Log& log_;
+    bool software_ = false;
+    SDL_Surface* software_target_;
+    // Only one of the two holds pages: textures for an accelerated renderer, decoded pixels to
+    // scale from for the software one.
+    PageCache<TexturePtr> textures_;
+    PageCache<SurfacePtr> surfaces_;
+    ScaledSprites scaled_{kScaledBudgetBytes};
     std::string language_ = "ja";
 };
 

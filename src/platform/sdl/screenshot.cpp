@@ -15,7 +15,7 @@ bool save_screenshot(const std::filesystem::path& file, const engine::Camera& ca
     if (!canvas) {
         return false;
     }
-    Painter painter(canvas->renderer(), assets, log);
+    Painter painter(canvas->renderer(), assets, log, &canvas->surface());
     painter.set_language(language);
     painter.paint(camera, items);
     SDL_RenderPresent(&canvas->renderer());

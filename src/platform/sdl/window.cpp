@@ -1,10 +1,49 @@
 #include "platform/sdl/window.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "engine/runtime.h"
 
 namespace platform::sdl {
+namespace {
+
+// OpenGL drawn by the processor: several threads filling pixels, slower than SDL's own software
+// renderer, which the painter is tuned for.
+bool software_gl() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get_string != nullptr ? get_string(kGlRenderer) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(name));
+    constexpr std::array<std::string_view, 4> kSoftware{"llvmpipe", "softpipe", "Software", "SWR"};
+    return std::ranges::any_of(kSoftware, [&](std::string_view word) {
+        return text.find(word) != std::string_view::npos;
+    });
+}
+
+RendererPtr make_renderer(SDL_Window& window) {
+    RendererPtr renderer(
+        SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
+        std::string_view(info.name).starts_with("opengl") && software_gl()) {
+        renderer.reset();
+    }
+    if (!renderer) {
+        renderer.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer) {
+        renderer.reset(SDL_CreateRenderer(&window, -1, 0));
+    }
+    return renderer;
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -18,12 +57,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         error = SDL_GetError();
         return nullptr;
     }
-    RendererPtr renderer(
-        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer) {
-        // No accelerated driver (a virtual display, say): any renderer will do.
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
-    }
+    RendererPtr renderer = make_renderer(*window);
     if (!renderer) {
         error = SDL_GetError();
         return nullptr;

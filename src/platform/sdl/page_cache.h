@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace platform::sdl {
+
+// Atlas pages made on first use and dropped once unused for a while, so that only the pictures
+// being shown take memory. `Page` is an owning handle (a texture or a surface, say) that is
+// empty when its page could not be made; such a page is not tried again.
+template <class Page>
+class PageCache {
+  public:
+    using Make = std::function<Page(std::size_t index)>;
+
+    PageCache(std::size_t count, Make make, double idle_seconds)
+        : slots_(count), make_(std::move(make)), idle_seconds_(idle_seconds) {}
+
+    // The page, made now if need be, and marked as used at `now` (seconds); null when there is
+    // no such page or it cannot be made.
+    auto* get(std::size_t index, double now) {
+        using Pointer = decltype(std::declval<Page&>().get());
+        if (index >= slots_.size()) {
+            return Pointer{};
+        }
+        Slot& slot = slots_[index];
+        if (!slot.page && !slot.failed) {
+            slot.page = make_(index);
+            slot.failed = !slot.page;
+        }
+        slot.last_used = now;
+        return slot.page.get();
+    }
+
+    // Drops the pages not used for longer than the idle time.
+    void drop_idle(double now) {
+        for (Slot& slot : slots_) {
+            if (slot.page && now - slot.last_used > idle_seconds_) {
+                slot.page = Page{};
+            }
+        }
+    }
+
+    // Makes every page now, for a picture that must not wait for any.
+    void make_all(double now) {
+        for (std::size_t index = 0; index < slots_.size(); ++index) {
+            get(index, now);
+        }
+    }
+
+    bool holds(std::size_t index) const { return index < slots_.size() && slots_[index].page; }
+    std::size_t held() const {
+        std::size_t count = 0;
+        for (const Slot& slot : slots_) {
+            count += slot.page ? 1 : 0;
+        }
+        return count;
+    }
+
+  private:
+    struct Slot {
+        Page page{};
+        bool failed = false;
+        double last_used = 0;
+    };
+
+    std::vector<Slot> slots_;
+    Make make_;
+    double idle_seconds_;
+};
+
+}  // namespace platform::sdl

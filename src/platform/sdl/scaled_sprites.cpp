@@ -1,0 +1,122 @@
+#include "platform/sdl/scaled_sprites.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+
+namespace platform::sdl {
+namespace {
+
+std::size_t surface_bytes(const SDL_Surface& surface) {
+    return static_cast<std::size_t>(surface.pitch) * static_cast<std::size_t>(surface.h);
+}
+
+std::span<Uint32> row(SDL_Surface& surface, int y) {
+    auto* start =
+        static_cast<Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+    return {reinterpret_cast<Uint32*>(start), static_cast<std::size_t>(surface.w)};
+}
+
+void mirror(SDL_Surface& surface, bool mirror_x, bool mirror_y) {
+    if (mirror_x) {
+        for (int y = 0; y < surface.h; ++y) {
+            std::ranges::reverse(row(surface, y));
+        }
+    }
+    if (mirror_y) {
+        for (int top = 0, bottom = surface.h - 1; top < bottom; ++top, --bottom) {
+            std::ranges::swap_ranges(row(surface, top), row(surface, bottom));
+        }
+    }
+}
+
+bool opaque(SDL_Surface& surface) {
+    const Uint32 alpha = surface.format->Amask;
+    for (int y = 0; y < surface.h; ++y) {
+        if (!std::ranges::all_of(row(surface, y),
+                                 [alpha](Uint32 p) { return (p & alpha) == alpha; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+ScaledSprites::Entry* ScaledSprites::find(const ScaledKey& key) {
+    const auto found = index_.find(key);
+    if (found == index_.end()) {
+        return nullptr;
+    }
+    order_.splice(order_.begin(), order_, found->second);
+    return &found->second->entry;
+}
+
+ScaledSprites::Entry& ScaledSprites::insert(const ScaledKey& key, SurfacePtr surface) {
+    if (const auto found = index_.find(key); found != index_.end()) {
+        bytes_ -= found->second->bytes;
+        order_.erase(found->second);
+        index_.erase(found);
+    }
+    const std::size_t bytes = surface ? surface_bytes(*surface) : 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (surface) {
+        SDL_GetSurfaceBlendMode(surface.get(), &mode);
+    }
+    order_.push_front({key, Entry{std::move(surface), nullptr, mode == SDL_BLENDMODE_NONE}, bytes});
+    index_.emplace(key, order_.begin());
+    bytes_ += bytes;
+    trim(&order_.front());
+    return order_.front().entry;
+}
+
+void ScaledSprites::attach(const ScaledKey& key, TexturePtr texture) {
+    const auto found = index_.find(key);
+    if (found == index_.end() || !texture) {
+        return;
+    }
+    Held& held = *found->second;
+    held.entry.texture = std::move(texture);
+    const std::size_t doubled = 2 * (held.entry.surface ? surface_bytes(*held.entry.surface) : 0);
+    bytes_ += doubled - held.bytes;
+    held.bytes = doubled;
+    trim(&held);
+}
+
+void ScaledSprites::trim(const Held* keep) {
+    auto victim = order_.end();
+    while (bytes_ > budget_ && victim != order_.begin()) {
+        --victim;
+        if (&*victim == keep) {
+            continue;
+        }
+        bytes_ -= victim->bytes;
+        index_.erase(victim->key);
+        victim = order_.erase(victim);
+    }
+}
+
+SurfacePtr scale_sprite(SDL_Surface& page, const SDL_Rect& source, int w, int h, bool mirror_x,
+                        bool mirror_y) {
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, page.format->format));
+    if (!out) {
+        return nullptr;
+    }
+    SDL_Rect from = source;
+    if (w == source.w && h == source.h) {
+        SDL_SetSurfaceBlendMode(&page, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(&page, &from, out.get(), nullptr);
+    } else if (SDL_SoftStretchLinear(&page, &from, out.get(), nullptr) != 0) {
+        return nullptr;
+    }
+    mirror(*out, mirror_x, mirror_y);
+    if (opaque(*out)) {
+        SDL_SetSurfaceBlendMode(out.get(), SDL_BLENDMODE_NONE);
+    } else {
+        SDL_SetSurfaceBlendMode(out.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceRLE(out.get(), 1);
+    }
+    return out;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "platform/sdl/page_cache.h"
+#include "platform/sdl/scaled_sprites.h"
+
+namespace {
+
+using platform::sdl::PageCache;
+using platform::sdl::ScaledKey;
+using platform::sdl::ScaledSprites;
+using platform::sdl::SurfacePtr;
+
+// Pages that count how often each was made; page 2 cannot be made.
+struct CountedPages {
+    std::vector<int> made = std::vector<int>(3, 0);
+    PageCache<std::unique_ptr<int>> cache{3,
+                                          [this](std::size_t index) {
+                                              ++made[index];
+                                              return index == 2 ? nullptr
+                                                                : std::make_unique<int>(7);
+                                          },
+                                          10.0};
+};
+
+TEST(PageCache, MakesOnFirstUseAndDropsOnlyPagesIdleLongerThanTheLimit) {
+    CountedPages pages;
+    EXPECT_EQ(pages.cache.held(), 0u);
+    ASSERT_NE(pages.cache.get(0, 0.0), nullptr);
+    ASSERT_NE(pages.cache.get(1, 5.0), nullptr);
+    pages.cache.get(0, 1.0);
+    EXPECT_EQ(pages.made[0], 1) << "a held page is not made again";
+
+    pages.cache.drop_idle(11.5);  // page 0 last used at 1 s, page 1 at 5 s
+    EXPECT_FALSE(pages.cache.holds(0));
+    EXPECT_TRUE(pages.cache.holds(1));
+
+    ASSERT_NE(pages.cache.get(0, 12.0), nullptr);
+    EXPECT_EQ(pages.made[0], 2) << "a dropped page is made again when drawn from";
+}
+
+TEST(PageCache, APageThatCannotBeMadeIsNotTriedEveryFrame) {
+    CountedPages pages;
+    EXPECT_EQ(pages.cache.get(2, 0.0), nullptr);
+    EXPECT_EQ(pages.cache.get(2, 1.0), nullptr);
+    EXPECT_EQ(pages.made[2], 1);
+    EXPECT_EQ(pages.cache.get(9, 0.0), nullptr) << "no such page";
+}
+
+TEST(PageCache, MakeAllReadsEveryPageThatCanBeRead) {
+    CountedPages pages;
+    pages.cache.make_all(0.0);
+    EXPECT_EQ(pages.cache.held(), 2u);
+    EXPECT_EQ(pages.made, (std::vector<int>{1, 1, 1}));
+}
+
+SurfacePtr square(int side) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
+}
+
+ScaledKey key(int w) {
+    ScaledKey k;
+    k.w = w;
+    k.h = w;
+    return k;
+}
+
+// 10x10 ARGB pictures are 400 bytes each; the budget holds two.
+TEST(ScaledSprites, StaysWithinItsBudgetDroppingTheLeastRecentlyUsed) {
+    ScaledSprites cache(800);
+    cache.insert(key(1), square(10));
+    cache.insert(key(2), square(10));
+    ASSERT_NE(cache.find(key(1)), nullptr);  // 1 is now more recent than 2
+    cache.insert(key(3), square(10));
+    EXPECT_EQ(cache.bytes(), 800u);
+    EXPECT_NE(cache.find(key(1)), nullptr);
+    EXPECT_EQ(cache.find(key(2)), nullptr);
+    EXPECT_NE(cache.find(key(3)), nullptr);
+
+    // A picture larger than the whole budget is still held for the frame that needs it.
+    cache.insert(key(4), square(20));
+    EXPECT_NE(cache.find(key(4)), nullptr);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.bytes(), 1600u);
+}
+
+TEST(ScaledSprites, KeysDifferingInSizeOrMirroringAreDifferentPictures) {
+    ScaledSprites cache(1u << 20);
+    ScaledKey mirrored = key(10);
+    mirrored.mirror_x = true;
+    cache.insert(key(10), square(10));
+    EXPECT_EQ(cache.find(mirrored), nullptr);
+    EXPECT_EQ(cache.find(key(11)), nullptr);
+    cache.insert(key(10), square(10));  // replacing counts once
+    EXPECT_EQ(cache.bytes(), 400u);
+}
+
+// A 2x1 page, red then blue with half alpha, scaled and mirrored.
+TEST(ScaleSprite, MirrorsAndMarksOpaqueResultsForCopyingWithoutBlending) {
+    const SurfacePtr page(SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    auto* pixels = static_cast<Uint32*>(page->pixels);
+    pixels[0] = 0xFFFF0000;
+    pixels[1] = 0x800000FF;
+    const SurfacePtr mirrored = platform::sdl::scale_sprite(*page, {0, 0, 2, 1}, 2, 1, true, false);
+    ASSERT_TRUE(mirrored);
+    SDL_LockSurface(mirrored.get());
+    const auto* out = static_cast<const Uint32*>(mirrored->pixels);
+    EXPECT_EQ(out[0], 0x800000FFu);
+    EXPECT_EQ(out[1], 0xFFFF0000u);
+    SDL_UnlockSurface(mirrored.get());
+    SDL_BlendMode mode{};
+    SDL_GetSurfaceBlendMode(mirrored.get(), &mode);
+    EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
+
+    const SurfacePtr red = platform::sdl::scale_sprite(*page, {0, 0, 1, 1}, 4, 3, false, false);
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->w, 4);
+    EXPECT_EQ(red->h, 3);
+    SDL_GetSurfaceBlendMode(red.get(), &mode);
+    EXPECT_EQ(mode, SDL_BLENDMODE_NONE);
+}
+
+}  // namespace
