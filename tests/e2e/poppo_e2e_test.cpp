@@ -17,39 +17,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "binary_run.h"
 #include "tiny_assets.h"
 
-extern char** environ;
-
 namespace {
+
+using e2e::lines_of;
+using e2e::Outcome;
+using e2e::read_all;
+using e2e::run_program;
 
 namespace fs = std::filesystem;
 
 // SDL loads and unloads display and sound libraries whose own allocations LeakSanitizer reports
 // at exit (dbus, X11, from modules already unloaded); runs that open them ignore leaks.
 constexpr const char* kSystemLibraryLeaksIgnored = "detect_leaks=0";
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string read_all(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // A data folder, an assets folder and room for outputs, removed afterwards.
 class Poppo : public ::testing::Test {
@@ -64,63 +46,10 @@ class Poppo : public ::testing::Test {
     }
     ~Poppo() override { fs::remove_all(root); }
 
-    // Runs `program arguments...` with the environment changed as given (empty value: unset).
     Outcome run(std::vector<std::string> arguments,
                 const std::map<std::string, std::string>& env_changes = {},
                 const std::string& program = POPPO_BINARY) {
-        std::map<std::string, std::string> env;
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string text(*entry);
-            const auto equals = text.find('=');
-            env[text.substr(0, equals)] = text.substr(equals + 1);
-        }
-        for (const auto& [name, value] : env_changes) {
-            if (value.empty()) {
-                env.erase(name);
-            } else {
-                env[name] = value;
-            }
-        }
-        std::vector<std::string> env_text;
-        for (const auto& [name, value] : env) {
-            env_text.push_back(name + "=" + value);
-        }
-        std::vector<char*> envp;
-        for (auto& entry : env_text) {
-            envp.push_back(entry.data());
-        }
-        envp.push_back(nullptr);
-        arguments.insert(arguments.begin(), program);
-        std::vector<char*> argv;
-        for (auto& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-
-        const fs::path out = root / "stdout.txt";
-        const fs::path err = root / "stderr.txt";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        pid_t child = 0;
-        Outcome outcome;
-        const int failed =
-            posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (failed != 0) {
-            outcome.err = std::strerror(failed);
-            return outcome;
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        outcome.out = read_all(out);
-        outcome.err = read_all(err);
-        return outcome;
+        return run_program(program, std::move(arguments), env_changes, root);
     }
 
     std::vector<std::string> headless(std::vector<std::string> more) {

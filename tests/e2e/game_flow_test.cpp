@@ -1,0 +1,204 @@
+// The real program, headless, with the generated assets: the launch flow, the hearts across
+// launches, the network alert, the first seconds of a ride, and the bar's station and
+// background buttons, each read back from the dump.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "binary_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class GameFlow : public ::testing::Test {
+  protected:
+    GameFlow() {
+        root = fs::temp_directory_path() /
+               ("poppo-flow-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "data");
+    }
+    ~GameFlow() override { fs::remove_all(root); }
+
+    // Runs the game headless for `seconds` with the script lines given; returns the dump.
+    json play(double seconds, const std::vector<std::string>& script,
+              std::vector<std::string> more = {}) {
+        const fs::path script_file = root / "script.txt";
+        {
+            std::ofstream out(script_file);
+            for (const auto& line : script) {
+                out << line << '\n';
+            }
+        }
+        const fs::path dump = root / "dump.json";
+        std::vector<std::string> arguments{"--headless",
+                                           "--data-dir",
+                                           (root / "data").string(),
+                                           "--assets",
+                                           POPPO_ASSETS,
+                                           "--seconds",
+                                           std::to_string(seconds),
+                                           "--script",
+                                           script_file.string(),
+                                           "--dump",
+                                           dump.string(),
+                                           "--seed",
+                                           "11"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        const e2e::Outcome outcome = e2e::run_program(POPPO_BINARY, arguments, {}, root);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        auto parsed = json::parse(e2e::read_all(dump), nullptr, false);
+        EXPECT_FALSE(parsed.is_discarded());
+        return parsed;
+    }
+
+    fs::path root;
+};
+
+std::vector<json> objects_where(const json& dump, const std::function<bool(const json&)>& wanted) {
+    std::vector<json> found;
+    for (const auto& object : dump["objects"]) {
+        if (wanted(object)) {
+            found.push_back(object);
+        }
+    }
+    return found;
+}
+
+std::vector<json> with_template(const json& dump, const std::string& name) {
+    return objects_where(dump, [&](const json& o) { return o["template"] == name; });
+}
+
+std::vector<json> with_tag(const json& dump, const std::string& tag) {
+    return objects_where(dump, [&](const json& o) {
+        for (const auto& t : o["tags"]) {
+            if (t == tag) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+json component(const json& dump, const std::string& type) {
+    for (const auto& object : dump["objects"]) {
+        if (object["components"].contains(type)) {
+            return object["components"][type];
+        }
+    }
+    return nullptr;
+}
+
+bool shows_text(const json& dump, const std::string& text) {
+    return !objects_where(dump, [&](const json& o) {
+                return o["components"].contains("TextLabel") &&
+                       o["components"]["TextLabel"]["text"] == text;
+            }).empty();
+}
+
+TEST_F(GameFlow, HeartsAcrossLaunchesAndDays) {
+    const std::vector<std::string> tap_start = {"at 1 tap-name StartBtn"};
+    const std::vector<std::string> japan_new_year = {"--lang", "ja", "--date", "2027-01-01"};
+
+    const json first = play(4, tap_start, japan_new_year);
+    EXPECT_EQ(first["scene"], "MainScene");
+    EXPECT_EQ(component(first, "heart_controller_Script")["heart"], 8);
+    EXPECT_EQ(with_template(first, "login_j").size(), 1u);
+    EXPECT_EQ(first["save_store"]["heartCount"], 8);
+    EXPECT_EQ(first["preferences"]["kidou"], 1);
+
+    const json same_day = play(4, tap_start, japan_new_year);
+    EXPECT_EQ(component(same_day, "heart_controller_Script")["heart"], 8);
+    EXPECT_TRUE(with_template(same_day, "login_j").empty());
+
+    const json next_day = play(4, tap_start, {"--lang", "ja", "--date", "2027-01-02"});
+    EXPECT_EQ(component(next_day, "heart_controller_Script")["heart"], 13);
+    EXPECT_EQ(next_day["save_store"]["heartCount"], 13);
+    EXPECT_EQ(with_template(next_day, "login_j").size(), 1u);
+}
+
+TEST_F(GameFlow, NetworkAlertWhileOfflineInJapanese) {
+    const json offline = play(2.5, {}, {"--lang", "ja", "--offline", "--scene", "MainScene"});
+    EXPECT_EQ(with_tag(offline, "netAlt").size(), 1u);
+    EXPECT_TRUE(shows_text(offline, "ネットワークエラー"));
+
+    const json back_online =
+        play(4, {"at 3 online"}, {"--lang", "ja", "--offline", "--scene", "MainScene"});
+    EXPECT_TRUE(with_tag(back_online, "netAlt").empty());
+}
+
+TEST_F(GameFlow, TwelveSecondsOfRideFromAFreshFolder) {
+    const json ride = play(12, {}, {"--scene", "MainScene", "--date", "2027-01-01"});
+    const json controller = component(ride, "GameControllerScript");
+    // Departed at 2 s with +3 and decaying by frame step since, still in the 2-3 band.
+    const float speed = controller["speed_densha"].get<float>();
+    EXPECT_LT(speed, 3.0f);
+    EXPECT_GT(speed, 2.9f);
+    EXPECT_EQ(ride["sounds"]["bell"], 1);
+    EXPECT_EQ(controller["FireGauge_flag"], 2);
+    const auto gauges = with_tag(ride, "Fire_gauge");
+    ASSERT_EQ(gauges.size(), 1u);
+    EXPECT_EQ(gauges[0]["template"], "FireGauge[2]");
+    EXPECT_TRUE(with_template(ride, "GameControllerScript.Ekisha").empty());
+    for (const char* layer : {"bg05", "bg04", "bg03", "bg02", "bg01", "bg00", "fb01", "fb02"}) {
+        for (const char* piece : {"_1", "_2"}) {
+            EXPECT_EQ(with_tag(ride, std::string(layer) + piece).size(), 1u) << layer << piece;
+        }
+    }
+    EXPECT_EQ(with_tag(ride, "densha_0").size(), 1u);
+}
+
+TEST_F(GameFlow, StationButtonStopsTheTrainInAutoMode) {
+    const json placed = play(10.1, {"at 10 tap-component Eki_BTN"},
+                             {"--scene", "MainScene", "--date", "2027-01-01"});
+    const auto stations = with_template(placed, "Eki_BTN.Ekisha");
+    ASSERT_EQ(stations.size(), 1u);
+    EXPECT_NEAR(stations[0]["position"][0].get<double>(), -80, 0.5);
+
+    // By 40 s it has stopped the train, waited and sent it off with the second bell.
+    const json later =
+        play(40, {"at 10 tap-component Eki_BTN"}, {"--scene", "MainScene", "--date", "2027-01-01"});
+    EXPECT_EQ(later["sounds"]["bell"], 2);
+}
+
+TEST_F(GameFlow, BackgroundButtonSweepsInANewSet) {
+    const std::vector<std::string> tap = {"at 10 tap-component BgCange_BTN"};
+    const std::vector<std::string> ride = {"--scene", "MainScene", "--date", "2027-01-01"};
+
+    const json swept = play(10.05, tap, ride);
+    const auto sweeps = with_tag(swept, "bgchange");
+    ASSERT_EQ(sweeps.size(), 1u);
+    EXPECT_NEAR(sweeps[0]["position"][0].get<double>(), -30, 0.5);
+    EXPECT_NEAR(sweeps[0]["position"][1].get<double>(), -1.68, 1e-3);
+    EXPECT_NEAR(sweeps[0]["position"][2].get<double>(), 29, 1e-3);
+
+    // Long enough for the sweep to cross the screen and leave.
+    const json after = play(40, tap, ride);
+    const json controller = component(after, "GameControllerScript");
+    EXPECT_EQ(controller["tunnel_set"], 0);
+    EXPECT_TRUE(with_tag(after, "bgchange").empty());
+    const int set = controller["bg_kirikae"].get<int>();
+    EXPECT_NE(set, 0);  // seed 11 draws another set
+    const auto pieces = with_tag(after, "bg00_1");
+    ASSERT_EQ(pieces.size(), 1u);
+    for (const auto& piece : pieces) {
+        EXPECT_EQ(piece["template"].get<std::string>().find("bg_"), 0u);
+        EXPECT_NE(piece["template"].get<std::string>().find("[" + std::to_string(set) + "]"),
+                  std::string::npos)
+            << piece["template"];
+    }
+}
+
+}  // namespace
