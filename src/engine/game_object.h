@@ -139,18 +139,4 @@ ComponentHandle<T> GameObject::component_handle() const {
     return {};
 }
 
-template <class T>
-T* ComponentHandle<T>::get() const {
-    GameObject* owner = object_.get();
-    if (owner == nullptr) {
-        return nullptr;
-    }
-    for (const auto& component : owner->components()) {
-        if (component->serial() == serial_ && !component->removed()) {
-            return static_cast<T*>(component.get());
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace engine

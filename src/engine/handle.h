@@ -44,6 +44,8 @@ public:
     }
 
     void note_empty_use() const;
+    // The object's live component with this serial, or nothing.
+    Component* component_by_serial(std::uint64_t serial) const;
 
 private:
     const Scene* scene_ = nullptr;
@@ -58,7 +60,7 @@ public:
     ComponentHandle() = default;
     ComponentHandle(ObjectHandle object, std::uint64_t serial) : object_(object), serial_(serial) {}
 
-    T* get() const;
+    T* get() const { return static_cast<T*>(object_.component_by_serial(serial_)); }
     explicit operator bool() const { return get() != nullptr; }
     ObjectHandle object() const { return object_; }
 

@@ -13,6 +13,19 @@ GameObject* ObjectHandle::get() const {
     return scene_ != nullptr ? scene_->resolve(id_) : nullptr;
 }
 
+Component* ObjectHandle::component_by_serial(std::uint64_t serial) const {
+    GameObject* owner = get();
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    for (const auto& component : owner->components()) {
+        if (component->serial() == serial && !component->removed()) {
+            return component.get();
+        }
+    }
+    return nullptr;
+}
+
 void ObjectHandle::note_empty_use() const {
 #ifndef NDEBUG
     if (!reported_ && scene_ != nullptr) {

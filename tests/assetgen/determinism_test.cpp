@@ -276,6 +276,31 @@ TEST_F(AssetgenOutput, SpritesFitTheirAtlasWithPaddingAndDoNotOverlap) {
     }
 }
 
+// A page holds one group only, so reading it for one picture never drags in another set's.
+TEST_F(AssetgenOutput, EachAtlasPageHoldsOneGroupOfPicturesShownTogether) {
+    const json& groups = manifest_["atlas_groups"];
+    ASSERT_EQ(groups.size(), manifest_["atlases"].size());
+    const std::pair<const char*, const char*> cases[] = {
+        {"bg0_sky", "bg0"},         {"bg0_fb02", "bg0"},        {"sl_wheel", "sl"},
+        {"heart_panel_3", "heart"}, {"txt_title_ja", "txt_ja"}, {"txt_title_en", "txt_en"},
+    };
+    for (const auto& [name, group] : cases) {
+        ASSERT_TRUE(manifest_["sprites"].contains(name)) << name;
+        EXPECT_EQ(groups[sprite(name)["atlas"].get<std::size_t>()], group) << name;
+    }
+    // "bg<N>" for a sprite of background set N, or a page group of that set; else empty.
+    auto background_set = [](const std::string& name) {
+        const std::size_t end = name.find_first_not_of("0123456789", 2);
+        const bool set =
+            name.rfind("bg", 0) == 0 && end != 2 && (end == std::string::npos || name[end] == '_');
+        return set ? name.substr(0, end) : std::string();
+    };
+    for (const auto& [name, s] : manifest_["sprites"].items()) {
+        const std::string group = groups[s["atlas"].get<std::size_t>()];
+        EXPECT_EQ(background_set(group), background_set(name)) << name << " on a page of " << group;
+    }
+}
+
 TEST_F(AssetgenOutput, EverySpriteHasVisiblePixels) {
     for (const auto& [name, s] : manifest_["sprites"].items()) {
         EXPECT_GT(pixels(name).max_alpha(), 200) << name << " is blank";

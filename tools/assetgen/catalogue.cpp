@@ -72,6 +72,11 @@ Catalogue build_catalogue() {
     register_shared_sounds(catalogue);
     register_shell_assets(catalogue);
     register_bar_sprites(catalogue);
+    register_train_sprites(catalogue);
+    register_driving_sprites(catalogue);
+    register_station_sprites(catalogue);
+    register_ride_texts(catalogue);
+    register_ride_sounds(catalogue);
     return catalogue;
 }
 

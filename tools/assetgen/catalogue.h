@@ -131,6 +131,11 @@ void register_texts(Catalogue& catalogue);
 void register_shared_sounds(Catalogue& catalogue);
 void register_shell_assets(Catalogue& catalogue);
 void register_bar_sprites(Catalogue& catalogue);
+void register_train_sprites(Catalogue& catalogue);
+void register_driving_sprites(Catalogue& catalogue);
+void register_station_sprites(Catalogue& catalogue);
+void register_ride_texts(Catalogue& catalogue);
+void register_ride_sounds(Catalogue& catalogue);
 
 // The full catalogue: every subsystem's registration, in one list.
 Catalogue build_catalogue();

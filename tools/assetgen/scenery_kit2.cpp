@@ -36,9 +36,9 @@ void register_set(Catalogue& catalogue, int set, const std::string& place,
     for (const LayerSlot& slot : kSlots) {
         catalogue.add(layer_sprite(prefix + slot.name, slot.band, pictures.*slot.painter));
         // The sky stands still at x 0; only the strips scroll.
-        const std::vector<double> places =
-            slot.painter == &SetPictures::sky ? std::vector<double>{0}
-                                              : std::vector<double>{kShift, kShift - 31.97};
+        const std::vector<double> places = slot.painter == &SetPictures::sky
+                                               ? std::vector<double>{0}
+                                               : std::vector<double>{kShift, kShift - 31.97};
         for (double x : places) {
             preview.items.push_back(
                 {prefix + slot.name, x, slot.band.origin_y, slot.z, kLayerScale, ""});

@@ -1,6 +1,7 @@
 // Background set 1: cherry-blossom spring by a river, with a shrine gate and a pagoda.
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "catalogue.h"
 #include "draw_kit.h"
@@ -148,7 +149,13 @@ void town(cairo_t* cr, const LayerFrame& f) {
     while (x < kW - 70) {
         if (!pagoda_done && x > 1200) {
             const double at = x + 40;
-            wrapped(cr, kW, [&] { pagoda(cr, at, base); });
+            wrapped(cr, kW, [&] {
+                cairo_save(cr);
+                cairo_translate(cr, at, base);
+                cairo_scale(cr, 0.55, 0.55);
+                pagoda(cr, 0, 0);
+                cairo_restore(cr);
+            });
             pagoda_done = true;
             x += 90;
             continue;
@@ -353,7 +360,7 @@ void front_grass(cairo_t* cr, const LayerFrame& f) {
         return f.py(-3.35 + 0.06 * wave(x, 7, 1.4) + 0.03 * wave(x, 17, 0.2));
     };
     scatter(cr, 70, 901, [&](double x, Rng& r) {
-        grass_tuft(cr, x, top(x) + 10, r.uniform(16, 28), hex(0x62C54E), hex(0x2A5A26));
+        grass_tuft(cr, x, top(x) + 10, r.uniform(16, 24), hex(0x62C54E), hex(0x2A5A26));
     });
     ground(cr, f, top, -3.3, hex(0x52B845), hex(0x43A03C), hex(0x2A5A26), 4.5);
     scatter(cr, 26, 902, [&](double x, Rng& r) {
@@ -383,9 +390,15 @@ void road_with_petals(cairo_t* cr, const LayerFrame& f) {
 }  // namespace
 
 void register_bg1_sprites(Catalogue& catalogue) {
+    // A few falling petals show how the overlay sits over the scene.
+    std::vector<PreviewItem> petals;
+    for (int i = 0; i < 14; ++i) {
+        petals.push_back({"sakura_petal", -8.0 + 1.23 * i, 4.0 - 0.61 * ((i * 5) % 14), 20, 1, ""});
+    }
     register_set(catalogue, 1, "cherry blossom by the river",
                  {sky, mountains, hills, town, trees_and_gate, river, embankment, front_grass,
-                  road_with_petals});
+                  road_with_petals},
+                 petals);
 }
 
 }  // namespace assetgen

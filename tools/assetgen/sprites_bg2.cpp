@@ -254,7 +254,7 @@ void dunes(cairo_t* cr, const LayerFrame& f) {
         return f.py(-3.32 + 0.07 * wave(x, 5, 0.8) + 0.03 * wave(x, 13, 0.2));
     };
     scatter(cr, 46, 2901, [&](double x, Rng& r) {
-        grass_tuft(cr, x, top(x) + 10, r.uniform(18, 30), hex(0x9CCB5A), hex(0x4A6A2A));
+        grass_tuft(cr, x, top(x) + 12, r.uniform(14, 22), hex(0x9CCB5A), hex(0x4A6A2A));
     });
     ground(cr, f, top, -3.3, kSand, kSandDeep, kSandInk, 4.5);
     scatter(cr, 30, 2902, [&](double x, Rng& r) {

@@ -1,6 +1,7 @@
 // Background set 3: a snowy winter village below white mountains, with snowmen and pines.
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "catalogue.h"
 #include "draw_kit.h"
@@ -58,7 +59,7 @@ void hills(cairo_t* cr, const LayerFrame& f) {
     };
     ground(cr, f, back, 1.2, hex(0xF2F6FD), hex(0xDCE6F5), kSnowInk);
     scatter(cr, 30, 3401, [&](double x, Rng& r) {
-        pine(cr, x, back(x) + 10, r.uniform(28, 44), hex(0x3F8F6A), kPineInk, true);
+        pine(cr, x, back(x) + 10, r.uniform(24, 32), hex(0x3F8F6A), kPineInk, true);
     });
     ground(cr, f, front, 0.5, kSnow, hex(0xE4ECF8), kSnowInk);
     scatter(cr, 18, 3402, [&](double x, Rng& r) {
@@ -172,9 +173,8 @@ void snowfield(cairo_t* cr, const LayerFrame& f) {
         ellipse(cr, x, f.py(-0.88), 9, 5);
         fill_outlined(cr, kSnow, 2.5, kSnowInk);
     }
-    scatter(cr, 9, 3102, [&](double x, Rng& r) {
-        snow_rabbit(cr, x, f.py(-1.3), r.uniform(34, 42));
-    });
+    scatter(cr, 9, 3102,
+            [&](double x, Rng& r) { snow_rabbit(cr, x, f.py(-1.3), r.uniform(30, 36)); });
 }
 
 void embankment(cairo_t* cr, const LayerFrame& f) {
@@ -244,9 +244,15 @@ void snowy_road(cairo_t* cr, const LayerFrame& f) {
 }  // namespace
 
 void register_bg3_sprites(Catalogue& catalogue) {
+    // A few flakes show how the snow overlay sits over the scene.
+    std::vector<PreviewItem> flakes;
+    for (int i = 0; i < 20; ++i) {
+        flakes.push_back({"yuki_flake", -8.5 + 0.9 * i, 4.5 - 0.47 * ((i * 7) % 20), 20, 1, ""});
+    }
     register_set(catalogue, 3, "snowy winter village",
                  {sky, mountains, hills, village, pines_and_snowmen, snowfield, embankment, drifts,
-                  snowy_road});
+                  snowy_road},
+                 flakes);
 }
 
 }  // namespace assetgen

@@ -55,7 +55,7 @@ void sea_and_volcano(cairo_t* cr, const LayerFrame& f) {
     set_colour(cr, hex(0x2E7A44));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    const double puffs[][2] = {{1240, 2.15}, {1262, 2.35}, {1290, 2.5}};
+    const double puffs[][2] = {{1240, 2.1}, {1262, 2.27}, {1290, 2.4}};
     for (int i = 0; i < 3; ++i) {
         cloud_path(cr, puffs[i][0], f.py(puffs[i][1]), 40 + i * 7.0);
         fill_silhouette(cr, hex(0xF2F2F6), 3, hex(0x9A9AB0));
@@ -206,11 +206,11 @@ void jungle_edge(cairo_t* cr, const LayerFrame& f) {
         return f.py(-3.3 + 0.06 * wave(x, 8, 0.1) + 0.03 * wave(x, 21, 2));
     };
     scatter(cr, 40, 4901, [&](double x, Rng& r) {
-        const double h = r.uniform(34, 46);
+        const double h = r.uniform(20, 25);
         const Rgb c = r.below(2) == 0 ? hex(0x34B04A) : hex(0x57C84E);
         big_leaf(cr, x - 6, top(x) + 10, h, -0.45, c);
         big_leaf(cr, x + 6, top(x) + 10, h * 0.9, 0.45, c);
-        big_leaf(cr, x, top(x) + 10, h * 1.1, 0.0, lighter(c, 0.15));
+        big_leaf(cr, x, top(x) + 10, h * 1.05, 0.0, lighter(c, 0.15));
     });
     ground(cr, f, top, -3.3, kSand, kSandDeep, kSandInk, 4.5);
     scatter(cr, 22, 4902, [&](double x, Rng& r) {

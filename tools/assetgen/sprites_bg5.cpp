@@ -98,8 +98,8 @@ void skyscraper(cairo_t* cr, double x, double base, double w, double h, Rgb wall
 
 void skyscrapers(cairo_t* cr, const LayerFrame& f) {
     Rng rng(5401);
-    const Rgb walls[] = {hex(0x7FB2F0), hex(0x9ADBC8), hex(0xF7C77A), hex(0xC9A8F0),
-                         hex(0xF2A0A8), hex(0xE8ECF2)};
+    const Rgb walls[] = {hex(0x7FB2F0), hex(0x9ADBC8), hex(0xF7C77A),
+                         hex(0xC9A8F0), hex(0xF2A0A8), hex(0xE8ECF2)};
     const double base = f.py(-0.6);
     double x = 0;
     while (x < kW - 40) {

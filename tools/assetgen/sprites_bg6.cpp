@@ -1,4 +1,5 @@
 // Background set 6: an autumn valley of red and orange maples, golden rice and scarecrows.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -23,7 +24,7 @@ void sky(cairo_t* cr, const LayerFrame& f) {
     clouds(cr, f, {{800, 4.0, 240}, {1300, 3.0, 180}, {1800, 4.3, 220}, {1050, 1.7, 150}},
            palette::white, hex(0xC8A890), hex(0xFBEBDC));
     // Red dragonflies, a sign of autumn here.
-    for (double x : {1100.0, 1500.0, 620.0}) {
+    for (double x : {1000.0, 1420.0, 860.0}) {
         const double y = f.py(2.2 + 0.2 * std::cos(x));
         ellipse(cr, x - 12, y - 4, 10, 4);
         ellipse(cr, x + 12, y - 4, 10, 4);
@@ -121,13 +122,35 @@ void village(cairo_t* cr, const LayerFrame& f) {
         hex(0xC8C060), hex(0xBDB458), kGrassInk);
 }
 
+// A five-lobed maple leaf: long upper lobes, short lower ones and a little stem.
 void maple_leaf(cairo_t* cr, double x, double y, double r, double a, Rgb c) {
+    constexpr double kLobes[] = {1.0, 0.95, 0.62, 0.62, 0.95};
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, a);
-    star_path(cr, 0, 0, r, r * 0.5, 5);
+    cairo_move_to(cr, 0, r * 0.2);
+    cairo_line_to(cr, 0, r * 0.95);
     cairo_restore(cr);
-    fill_outlined(cr, c, std::max(1.5, r * 0.18), kTreeInk);
+    set_colour(cr, kTreeInk);
+    cairo_set_line_width(cr, std::max(1.5, r * 0.16));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, a);
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < 5; ++i) {
+        const double tip = -kPi / 2 + 2 * kPi * i / 5;
+        const double notch = tip + kPi / 5;
+        const double len = r * kLobes[i];
+        cairo_line_to(cr, len * std::cos(tip - 0.3), len * std::sin(tip - 0.3));
+        cairo_line_to(cr, len * 1.15 * std::cos(tip), len * 1.15 * std::sin(tip));
+        cairo_line_to(cr, len * std::cos(tip + 0.3), len * std::sin(tip + 0.3));
+        cairo_line_to(cr, r * 0.45 * std::cos(notch), r * 0.45 * std::sin(notch));
+    }
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    fill_outlined(cr, c, std::max(1.5, r * 0.16), kTreeInk);
 }
 
 void maples(cairo_t* cr, const LayerFrame& f) {
@@ -189,7 +212,7 @@ void rice_fields(cairo_t* cr, const LayerFrame& f) {
     }
     cairo_restore(cr);
     scatter(cr, 5, 6101,
-            [&](double x, Rng& r) { scarecrow(cr, x, f.py(-1.22), r.uniform(50, 58)); });
+            [&](double x, Rng& r) { scarecrow(cr, x, f.py(-1.3), r.uniform(36, 40)); });
 }
 
 void embankment(cairo_t* cr, const LayerFrame& f) {
@@ -197,25 +220,10 @@ void embankment(cairo_t* cr, const LayerFrame& f) {
                   hex(0x94B84A), hex(0x80A240), kGrassInk};
     railway(cr, f, look, [&] {
         scatter(cr, 60, 6001, [&](double x, Rng& r) {
-            maple_leaf(cr, x, f.py(r.uniform(-2.0, -2.5)), 8, r.uniform(0, kPi),
+            maple_leaf(cr, x, f.py(r.uniform(-2.0, -2.5)), 10, r.uniform(0, kPi),
                        kAutumn[r.below(4)]);
         });
     });
-}
-
-void pampas(cairo_t* cr, double x, double base, double h) {
-    for (double a : {-0.25, 0.0, 0.22}) {
-        cairo_move_to(cr, x, base);
-        cairo_curve_to(cr, x + a * h * 0.5, base - h * 0.5, x + a * h, base - h * 0.8,
-                       x + a * h * 1.2, base - h);
-    }
-    set_colour(cr, hex(0x8A7A4A));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    for (double a : {-0.25, 0.0, 0.22}) {
-        ellipse(cr, x + a * h * 1.2, base - h - 6, 6, 12);
-        fill_outlined(cr, hex(0xF4EAD0), 2, hex(0x9A8A6A));
-    }
 }
 
 void mushroom(cairo_t* cr, double x, double base, double s) {
@@ -235,15 +243,14 @@ void front_grass(cairo_t* cr, const LayerFrame& f) {
     auto top = [&](double x) {
         return f.py(-3.35 + 0.06 * wave(x, 7, 2.1) + 0.03 * wave(x, 17, 0));
     };
-    scatter(cr, 14, 6901, [&](double x, Rng& r) { pampas(cr, x, top(x) + 10, r.uniform(24, 30)); });
     scatter(cr, 50, 6902, [&](double x, Rng& r) {
-        grass_tuft(cr, x, top(x) + 10, r.uniform(14, 24), hex(0xA8BC50), hex(0x4A5A20));
+        grass_tuft(cr, x, top(x) + 10, r.uniform(14, 22), hex(0xA8BC50), hex(0x4A5A20));
     });
     ground(cr, f, top, -3.3, hex(0x98B44A), hex(0x84A040), hex(0x4A5A20), 4.5);
     scatter(cr, 10, 6903,
             [&](double x, Rng& r) { mushroom(cr, x, top(x) + 24, r.uniform(20, 26)); });
     scatter(cr, 70, 6904, [&](double x, Rng& r) {
-        maple_leaf(cr, x, r.uniform(top(x) + 14, f.py(-4.25)), 9, r.uniform(0, kPi),
+        maple_leaf(cr, x, r.uniform(top(x) + 14, f.py(-4.25)), 11, r.uniform(0, kPi),
                    kAutumn[r.below(4)]);
     });
 }
@@ -251,7 +258,7 @@ void front_grass(cairo_t* cr, const LayerFrame& f) {
 void leafy_road(cairo_t* cr, const LayerFrame& f) {
     road(cr, f, RoadLook{hex(0x98B44A)});
     scatter(cr, 30, 6801, [&](double x, Rng& r) {
-        maple_leaf(cr, x, f.py(r.uniform(-4.15, -4.4)), 9, r.uniform(0, kPi), kAutumn[r.below(4)]);
+        maple_leaf(cr, x, f.py(r.uniform(-4.15, -4.4)), 11, r.uniform(0, kPi), kAutumn[r.below(4)]);
     });
 }
 

@@ -151,8 +151,7 @@ void airport(cairo_t* cr, const LayerFrame& f) {
     const struct {
         double x, s;
         std::uint32_t tail;
-    } planes[] = {
-        {690, 150, 0x3C7BE0}, {1010, 130, 0xE8433A}, {1910, 150, 0x34A853}};
+    } planes[] = {{690, 150, 0x3C7BE0}, {1010, 130, 0xE8433A}, {1910, 150, 0x34A853}};
     for (const auto& p : planes) {
         wrapped(cr, kW, [&] { parked_plane(cr, p.x, base + 4, p.s, hex(p.tail)); });
     }
@@ -214,17 +213,17 @@ void trees_and_houses(cairo_t* cr, const LayerFrame& f) {
 // A swan pedal boat, as found on park lakes, with a friendly eye.
 void swan_boat(cairo_t* cr, double x, double water, double s) {
     cairo_move_to(cr, x - s * 0.6, water - s * 0.35);
-    cairo_curve_to(cr, x - s * 0.5, water + s * 0.05, x + s * 0.4, water + s * 0.05,
-                   x + s * 0.5, water - s * 0.3);
+    cairo_curve_to(cr, x - s * 0.5, water + s * 0.05, x + s * 0.4, water + s * 0.05, x + s * 0.5,
+                   water - s * 0.3);
     cairo_line_to(cr, x + s * 0.3, water - s * 0.35);
-    cairo_curve_to(cr, x + s * 0.3, water - s * 0.6, x + s * 0.45, water - s * 0.8,
-                   x + s * 0.42, water - s * 0.95);
-    cairo_curve_to(cr, x + s * 0.4, water - s * 1.1, x + s * 0.2, water - s * 1.1,
-                   x + s * 0.2, water - s * 0.95);
-    cairo_curve_to(cr, x + s * 0.2, water - s * 0.8, x + s * 0.12, water - s * 0.6,
-                   x + s * 0.1, water - s * 0.4);
-    cairo_curve_to(cr, x - s * 0.1, water - s * 0.5, x - s * 0.4, water - s * 0.6,
-                   x - s * 0.6, water - s * 0.35);
+    cairo_curve_to(cr, x + s * 0.3, water - s * 0.6, x + s * 0.45, water - s * 0.8, x + s * 0.42,
+                   water - s * 0.95);
+    cairo_curve_to(cr, x + s * 0.4, water - s * 1.1, x + s * 0.2, water - s * 1.1, x + s * 0.2,
+                   water - s * 0.95);
+    cairo_curve_to(cr, x + s * 0.2, water - s * 0.8, x + s * 0.12, water - s * 0.6, x + s * 0.1,
+                   water - s * 0.4);
+    cairo_curve_to(cr, x - s * 0.1, water - s * 0.5, x - s * 0.4, water - s * 0.6, x - s * 0.6,
+                   water - s * 0.35);
     cairo_close_path(cr);
     fill_gradient_outlined(cr, water - s * 1.1, palette::white, water, hex(0xE6DCF0), 3, kInk);
     cairo_move_to(cr, x + s * 0.4, water - s * 1.02);
@@ -240,8 +239,8 @@ void swan_boat(cairo_t* cr, double x, double water, double s) {
 
 void lakeshore(cairo_t* cr, const LayerFrame& f) {
     ground(
-        cr, f, [&](double x) { return f.py(-0.86 + 0.03 * wave(x, 3, 1.4)); }, -0.86,
-        hex(0x7CB460), hex(0x68A856), kGrassInk);
+        cr, f, [&](double x) { return f.py(-0.86 + 0.03 * wave(x, 3, 1.4)); }, -0.86, hex(0x7CB460),
+        hex(0x68A856), kGrassInk);
     const SeaLook water{hex(0xF7A8A0), hex(0x8A7AD0), hex(0x5A4A90), hex(0xFFE0B0)};
     sea(cr, f, -0.98, water, 7);
     for (double x = 40; x < kW; x += 256) {
@@ -258,13 +257,13 @@ void lakeshore(cairo_t* cr, const LayerFrame& f) {
             fill_outlined(cr, dx == 0 ? hex(0xFF5A4A) : kLit, 2, kInk);
         }
     }
-    const double boats[][2] = {{300, 46}, {360, 40}, {1150, 46}, {1700, 42}};
+    const double boats[][2] = {{300, 34}, {350, 30}, {1150, 34}, {1700, 32}};
     for (const auto& b : boats) {
-        wrapped(cr, kW, [&] { swan_boat(cr, b[0], f.py(-1.2), b[1]); });
+        wrapped(cr, kW, [&] { swan_boat(cr, b[0], f.py(-1.25), b[1]); });
     }
     scatter(cr, 18, 7102, [&](double x, Rng& r) {
         for (int i = 0; i < 3; ++i) {
-            const double h = r.uniform(18, 28);
+            const double h = r.uniform(10, 16);
             rounded_rect(cr, x + i * 7.0, f.py(-1.02) - h, 3, h, 1.5);
             fill_plain(cr, hex(0x4A7A4A));
             ellipse(cr, x + i * 7.0 + 1.5, f.py(-1.02) - h, 3.5, 8);
@@ -289,7 +288,7 @@ void front_grass(cairo_t* cr, const LayerFrame& f) {
         return f.py(-3.35 + 0.06 * wave(x, 7, 0.9) + 0.03 * wave(x, 17, 2));
     };
     scatter(cr, 60, 7901, [&](double x, Rng& r) {
-        grass_tuft(cr, x, top(x) + 10, r.uniform(16, 28), hex(0x6AAE56), kGrassInk);
+        grass_tuft(cr, x, top(x) + 10, r.uniform(16, 24), hex(0x6AAE56), kGrassInk);
     });
     ground(cr, f, top, -3.3, hex(0x5A9E4E), hex(0x4A8A46), kGrassInk, 4.5);
     // Fireflies coming out at dusk.

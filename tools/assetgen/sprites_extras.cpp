@@ -113,7 +113,7 @@ void dolphin(cairo_t* cr, Rgb back, Rgb belly) {
     ellipse(cr, 178, 72, 7, 4);
     fill_plain(cr, palette::pink, 0.9);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 196, 76, 9, 0.2 * kPi, 0.75 * kPi);
+    cairo_arc(cr, 186, 68, 9, 0.15 * kPi, 0.7 * kPi);
     set_colour(cr, ink);
     cairo_set_line_width(cr, 3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -133,14 +133,15 @@ void jet(cairo_t* cr) {
     const Rgb ink = hex(0x2A3050);
     const Rgb body = palette::white;
     const Rgb stripe = hex(0x3C7BE0);
-    // The contrail, thinning out behind the plane.
-    for (int i = 0; i < 9; ++i) {
-        const double x = 196 - i * 22.0;
-        const double r = 11 - i * 0.7;
-        circle(cr, x, 76 + (i % 2 == 0 ? -3 : 3), r);
-        fill_plain(cr, palette::white, 0.9 - i * 0.09);
-        circle(cr, x - 8, 96 + (i % 2 == 0 ? 2 : -2), r * 0.8);
-        fill_plain(cr, palette::white, 0.8 - i * 0.08);
+    // The contrail: overlapping puffs that thin out and fade behind the plane.
+    for (int i = 0; i < 14; ++i) {
+        const double x = 206 - i * 14.0;
+        const double r = 12 - i * 0.55;
+        const double wobble = (i % 2 == 0) ? -2 : 2;
+        circle(cr, x, 82 + wobble, r);
+        fill_plain(cr, palette::white, 0.92 - i * 0.06);
+        circle(cr, x - 6, 104 - wobble, r * 0.85);
+        fill_plain(cr, palette::white, 0.85 - i * 0.055);
     }
     // Far wing behind the body.
     cairo_move_to(cr, 320, 80);
