@@ -145,6 +145,12 @@ std::vector<std::string> all_layers() {
     return names;
 }
 
+constexpr int kTrainTypes = 15;
+
+std::string train_sprite(int type) {
+    return "sl_" + std::to_string(type);
+}
+
 class AssetgenOutput : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -222,6 +228,17 @@ TEST_F(AssetgenOutput, ManifestNamesEverySprite) {
     for (int i = 0; i <= 7; ++i) {
         expected.push_back("fire_gauge_" + std::to_string(i));
     }
+    for (int i = 0; i < kTrainTypes; ++i) {
+        expected.push_back(train_sprite(i));
+    }
+    for (const char* name :
+         {"sl_wheel_small", "mascon_panel", "mascon_lever", "mascon_btn_auto", "mascon_btn_mascon",
+          "speed_con_up", "speed_con_down", "speed_gage", "mascon_error", "eki_start", "eki"}) {
+        expected.emplace_back(name);
+    }
+    for (int i = 0; i <= 6; ++i) {
+        expected.push_back("ekigage_" + std::to_string(i));
+    }
     for (const std::string& name : expected) {
         EXPECT_TRUE(manifest_["sprites"].contains(name)) << name;
     }
@@ -230,7 +247,8 @@ TEST_F(AssetgenOutput, ManifestNamesEverySprite) {
 }
 
 TEST_F(AssetgenOutput, LabelsAndDigitsPointAtSprites) {
-    for (const char* key : {"title", "start"}) {
+    for (const char* key : {"title", "start", "mascon_btn", "mascon_brake", "mascon_power",
+                            "speed_up", "speed_down"}) {
         ASSERT_TRUE(manifest_["labels"].contains(key)) << key;
         for (const char* lang : {"ja", "en"}) {
             const std::string name = manifest_["labels"][key][lang];
@@ -338,6 +356,72 @@ TEST_F(AssetgenOutput, EveryBackgroundSetSharesTheFirstSetsStripShapes) {
     }
 }
 
+// The game places wheels and rod on every train from one copy of sl_0's anchors.
+TEST_F(AssetgenOutput, EveryTrainSharesTheFirstTrainsShapeAndAnchors) {
+    const json& first = sprite(train_sprite(0));
+    ASSERT_TRUE(first.contains("anchors"));
+    for (int type = 1; type < kTrainTypes; ++type) {
+        const json& s = sprite(train_sprite(type));
+        EXPECT_EQ(s["w"], first["w"]) << type;
+        EXPECT_EQ(s["h"], first["h"]) << type;
+        EXPECT_EQ(s["pivot"], first["pivot"]) << type;
+        EXPECT_EQ(s["anchors"], first["anchors"]) << type;
+    }
+}
+
+// The train travels left: its cowcatcher reaches the bottom-left corner of the picture, while
+// the bottom-right corner behind the tender stays clear.
+TEST_F(AssetgenOutput, EveryTrainFacesLeft) {
+    auto opaque_in = [](const SpritePixels& p, int x0, int x1) {
+        int count = 0;
+        for (int y = 236; y < 246; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                count += (p.at(x, y) >> 24) > 128 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    for (int type = 0; type < kTrainTypes; ++type) {
+        const SpritePixels p = pixels(train_sprite(type));
+        EXPECT_GT(opaque_in(p, 4, 24), 20) << type << ": no cowcatcher at the left";
+        EXPECT_EQ(opaque_in(p, p.w() - 24, p.w() - 4), 0) << type << ": something at the right";
+    }
+}
+
+TEST_F(AssetgenOutput, NoTwoTrainsLookTheSame) {
+    for (int a = 0; a < kTrainTypes; ++a) {
+        for (int b = a + 1; b < kTrainTypes; ++b) {
+            const SpritePixels pa = pixels(train_sprite(a));
+            const SpritePixels pb = pixels(train_sprite(b));
+            long different = 0;
+            for (int y = 0; y < 264; ++y) {
+                for (int x = 0; x < pa.w(); ++x) {
+                    different += pa.at(x, y) != pb.at(x, y) ? 1 : 0;
+                }
+            }
+            // Well beyond a recolouring of one small part.
+            EXPECT_GT(different, 20000) << train_sprite(a) << " and " << train_sprite(b);
+        }
+    }
+}
+
+// Sizes the ride's layout needs: notch buttons stay easy to hit (one unit is 4.5% of a 20:9
+// phone's width) and the lever panel spans the lever's travel of three units.
+TEST_F(AssetgenOutput, DrivingControlsAreBigEnoughForTheirJob) {
+    const struct {
+        const char* sprite;
+        int min_w, min_h;
+    } cases[] = {{"speed_con_up", 100, 100},
+                 {"speed_con_down", 100, 100},
+                 {"mascon_panel", 100, 300},
+                 {"mascon_btn_auto", 100, 100},
+                 {"mascon_btn_mascon", 100, 100}};
+    for (const auto& c : cases) {
+        EXPECT_GE(sprite(c.sprite)["w"].get<int>(), c.min_w) << c.sprite;
+        EXPECT_GE(sprite(c.sprite)["h"].get<int>(), c.min_h) << c.sprite;
+    }
+}
+
 std::uint32_t le32(const std::string& b, std::size_t at) {
     std::uint32_t v = 0;
     for (int i = 3; i >= 0; --i) {
@@ -347,8 +431,8 @@ std::uint32_t le32(const std::string& b, std::size_t at) {
 }
 
 TEST_F(AssetgenOutput, SoundsAreShortMonoPcmWithoutClipping) {
-    for (const char* clip :
-         {"pui", "pop", "kirakirarin", "po", "gachan", "bom", "whistle", "bell"}) {
+    for (const char* clip : {"pui", "pop", "kirakirarin", "po", "gachan", "bom", "whistle", "bell",
+                             "fuii", "notch", "eki_melody"}) {
         ASSERT_TRUE(manifest_["sounds"].contains(clip)) << clip;
         const std::string bytes =
             read_file(root_ / "a" / manifest_["sounds"][clip].get<std::string>());

@@ -154,7 +154,9 @@ TEST_F(GameFlow, TwelveSecondsOfRideFromAFreshFolder) {
     EXPECT_TRUE(with_template(ride, "GameControllerScript.Ekisha").empty());
     for (const char* layer : {"bg05", "bg04", "bg03", "bg02", "bg01", "bg00", "fb01", "fb02"}) {
         for (const char* piece : {"_1", "_2"}) {
-            EXPECT_EQ(with_tag(ride, std::string(layer) + piece).size(), 1u) << layer << piece;
+            std::string tag = layer;
+            tag.append(piece);
+            EXPECT_EQ(with_tag(ride, tag).size(), 1u) << tag;
         }
     }
     EXPECT_EQ(with_tag(ride, "densha_0").size(), 1u);
@@ -195,8 +197,9 @@ TEST_F(GameFlow, BackgroundButtonSweepsInANewSet) {
     ASSERT_EQ(pieces.size(), 1u);
     for (const auto& piece : pieces) {
         EXPECT_EQ(piece["template"].get<std::string>().find("bg_"), 0u);
-        EXPECT_NE(piece["template"].get<std::string>().find("[" + std::to_string(set) + "]"),
-                  std::string::npos)
+        std::string index = "[";
+        index.append(std::to_string(set)).append("]");
+        EXPECT_NE(piece["template"].get<std::string>().find(index), std::string::npos)
             << piece["template"];
     }
 }

@@ -21,7 +21,25 @@ std::string atlas_group(const std::string& sprite_name) {
         }
     }
     const std::string family = sprite_name.substr(0, sprite_name.find_first_of("_0123456789"));
-    return family.empty() ? "common" : family;
+    if (family.empty()) {
+        return "common";
+    }
+    // Big pictures of which one shows at a time (one train livery, one set's tunnel) go on pages
+    // of their own, so showing one does not decode all the others.
+    static const char* const kOneAtATime[] = {"sl",     "shinkansen", "zairaisen",
+                                              "tunnel", "fumikiri",   "item"};
+    const bool one_at_a_time = std::any_of(std::begin(kOneAtATime), std::end(kOneAtATime),
+                                           [&](const char* name) { return family == name; });
+    if (one_at_a_time && sprite_name.size() > family.size() + 1 &&
+        sprite_name[family.size()] == '_') {
+        const std::size_t digits_end =
+            sprite_name.find_first_not_of("0123456789", family.size() + 1);
+        const std::size_t end = digits_end == std::string::npos ? sprite_name.size() : digits_end;
+        if (end > family.size() + 1 && (end == sprite_name.size() || sprite_name[end] == '_')) {
+            return sprite_name.substr(0, end);
+        }
+    }
+    return family;
 }
 
 namespace {

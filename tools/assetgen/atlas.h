@@ -34,7 +34,8 @@ struct Packing {
 // Which pages a sprite goes on: those of what is shown with it. A background set ("bg<N>_...")
 // is one group, the texts of each language another, and any other sprite goes with its family,
 // the letters its name starts with ("sl" for "sl_wheel"), so a page is read only when one of
-// its pictures is about to show.
+// its pictures is about to show. Liveries and per-set pieces of the big families ("sl_3",
+// "shinkansen_4_head", "tunnel_2") each get a group of their own.
 std::string atlas_group(const std::string& sprite_name);
 
 // Shelf packing, tallest first and by name among equals, so the result depends only on the set

@@ -195,8 +195,7 @@ void speed_gauge(cairo_t* cr) {
     const double cx = 94;
     const double cy = 92;
     const double r = 58;
-    const Rgb bands[] = {hex(0x5BC0FF), hex(0x6BD66B), hex(0xFFE14D), hex(0xFF9E3D),
-                         hex(0xFF5A5A)};
+    const Rgb bands[] = {hex(0x5BC0FF), hex(0x6BD66B), hex(0xFFE14D), hex(0xFF9E3D), hex(0xFF5A5A)};
     set_colour(cr, palette::ink);
     cairo_set_line_width(cr, 22);
     cairo_new_sub_path(cr);
@@ -271,10 +270,10 @@ void register_driving_sprites(Catalogue& catalogue) {
     SpriteDef grip{"mascon_lever", 130, 70, lever};
     grip.pivot = {0.5, 1 - 26.0 / 70};
     catalogue.add(std::move(grip));
-    catalogue.add(SpriteDef{"speed_con_up", 120, 120,
-                            [](cairo_t* cr) { notch_button(cr, Notch::up); }});
-    catalogue.add(SpriteDef{"speed_con_down", 120, 120,
-                            [](cairo_t* cr) { notch_button(cr, Notch::down); }});
+    catalogue.add(
+        SpriteDef{"speed_con_up", 120, 120, [](cairo_t* cr) { notch_button(cr, Notch::up); }});
+    catalogue.add(
+        SpriteDef{"speed_con_down", 120, 120, [](cairo_t* cr) { notch_button(cr, Notch::down); }});
     catalogue.add(SpriteDef{"speed_gage", 190, 200, speed_gauge});
     catalogue.add(SpriteDef{"mascon_error", 364, 150, refusal});
 }

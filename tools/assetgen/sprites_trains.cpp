@@ -73,8 +73,8 @@ void digit_strokes(cairo_t* cr, int digit, double x, double y, double w, double 
     // Seven segments: top, upper right, lower right, bottom, lower left, upper left, middle.
     constexpr std::array<unsigned, 10> kSegments = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
                                                     0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-    const Point ends[7][2] = {{{0, 0}, {1, 0}},     {{1, 0}, {1, 0.5}}, {{1, 0.5}, {1, 1}},
-                              {{0, 1}, {1, 1}},     {{0, 0.5}, {0, 1}}, {{0, 0}, {0, 0.5}},
+    const Point ends[7][2] = {{{0, 0}, {1, 0}},    {{1, 0}, {1, 0.5}}, {{1, 0.5}, {1, 1}},
+                              {{0, 1}, {1, 1}},    {{0, 0.5}, {0, 1}}, {{0, 0}, {0, 0.5}},
                               {{0, 0.5}, {1, 0.5}}};
     // A one is a lone upright; drawn at the right it would look like a gap.
     const double shift = digit == 1 ? -w / 2 : 0;
@@ -419,7 +419,7 @@ TrainLook look(Rgb boiler, Rgb cab, Rgb roof, Rgb band, Rgb frame, Rgb rear) {
     return l;
 }
 
-// Each differs from its neighbours in colour and in at least two shapes, so that a child can
+// Each differs from the others in its colours and in the shape of some part, so that a child can
 // tell them apart at a glance.
 std::vector<TrainLook> fleet() {
     std::vector<TrainLook> all;
@@ -439,8 +439,8 @@ std::vector<TrainLook> fleet() {
     black.number = 1;
     add(black);
 
-    TrainLook red = look(hex(0xE8443A), hex(0xE8443A), hex(0x2B2B3A), palette::gold,
-                         hex(0x2B2B3A), hex(0xE8443A));
+    TrainLook red = look(hex(0xE8443A), hex(0xE8443A), hex(0x2B2B3A), palette::gold, hex(0x2B2B3A),
+                         hex(0xE8443A));
     red.rear_kind = Rear::tank;
     red.chimney = Chimney::stubby;
     red.cab_shape = CabShape::round;
@@ -457,8 +457,8 @@ std::vector<TrainLook> fleet() {
     orange.emblem = Emblem::heart;
     add(orange);
 
-    TrainLook sky = look(hex(0x5EC4F5), palette::white, hex(0x1F3F7A), hex(0x1F3F7A),
-                         hex(0x1F3F7A), hex(0x5EC4F5));
+    TrainLook sky = look(hex(0x5EC4F5), palette::white, hex(0x1F3F7A), hex(0x1F3F7A), hex(0x1F3F7A),
+                         hex(0x5EC4F5));
     sky.rear_kind = Rear::tank;
     sky.chimney = Chimney::tall;
     sky.bands = 0;
@@ -500,16 +500,16 @@ std::vector<TrainLook> fleet() {
     forest.number = 9;
     add(forest);
 
-    TrainLook toy = look(palette::white, hex(0xE8443A), hex(0xE8443A), hex(0xE8443A),
-                         hex(0x2B2B3A), palette::white);
+    TrainLook toy = look(palette::white, hex(0xE8443A), hex(0xE8443A), hex(0xE8443A), hex(0x2B2B3A),
+                         palette::white);
     toy.rear_kind = Rear::tank;
     toy.cab_shape = CabShape::round;
     toy.bands = 2;
     toy.emblem = Emblem::heart;
     add(toy);
 
-    TrainLook navy = look(hex(0x243A7A), hex(0x243A7A), hex(0x141F45), palette::gold,
-                          palette::gold, hex(0x243A7A));
+    TrainLook navy = look(hex(0x243A7A), hex(0x243A7A), hex(0x141F45), palette::gold, palette::gold,
+                          hex(0x243A7A));
     navy.chimney = Chimney::tall;
     navy.cab_shape = CabShape::arched;
     navy.topping = Topping::two_domes;

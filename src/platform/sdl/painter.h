@@ -31,9 +31,9 @@ class Painter {
     // What shows where nothing is drawn.
     static constexpr SDL_Color kBackground{191, 230, 255, 255};
     // A page not read for this long is let go; reading it again costs a few tens of ms.
-    static constexpr double kPageIdleSeconds = 10;
+    static constexpr double kPageIdleSeconds = 3;
     // Room for two background sets at 1280x720, so a change of set keeps both while it shows.
-    static constexpr std::size_t kScaledBudgetBytes = std::size_t{64} << 20;
+    static constexpr std::size_t kScaledBudgetBytes = std::size_t{48} << 20;
 
     // `software_target` is the surface a software renderer without a window draws into; a
     // window's surface is found from the renderer. Atlases that cannot be read are logged and

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "engine/runtime.h"
@@ -26,16 +28,39 @@ bool software_gl() {
     });
 }
 
+// Without a graphics device node, any OpenGL would be drawn by the processor; asking for it
+// would load a whole compiler and its threads before falling back anyway.
+bool has_graphics_device() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("renderD") || name.starts_with("card")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+RendererPtr software_renderer(SDL_Window& window) {
+    // The software renderer must present through the window's own surface, not through a
+    // hidden OpenGL texture, or the processor-drawn OpenGL comes back in by the side door.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return RendererPtr(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
+}
+
 RendererPtr make_renderer(SDL_Window& window) {
-    RendererPtr renderer(
-        SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    SDL_RendererInfo info{};
-    if (renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
-        std::string_view(info.name).starts_with("opengl") && software_gl()) {
-        renderer.reset();
+    RendererPtr renderer;
+    if (has_graphics_device()) {
+        renderer.reset(
+            SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        SDL_RendererInfo info{};
+        if (renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
+            std::string_view(info.name).starts_with("opengl") && software_gl()) {
+            renderer.reset();
+        }
     }
     if (!renderer) {
-        renderer.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
+        renderer = software_renderer(window);
     }
     if (!renderer) {
         renderer.reset(SDL_CreateRenderer(&window, -1, 0));
