@@ -56,6 +56,7 @@ engine::ComponentHandle<engine::TextLabel> speed_gauge(engine::Scene& scene,
     text.set_local_position({0, -0.2f, 0});
     auto& label = text.add_component<engine::TextLabel>();
     label.height = 0.6f;
+    label.max_width = 1.5f;  // the gauge's window; a long speed shrinks to fit it
     return text.component_handle<engine::TextLabel>();
 }
 

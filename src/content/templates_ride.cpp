@@ -101,7 +101,7 @@ void mode_panel(GameObject& root, bool japanese,
     script.pui = clip("pui", "pui");
     script.poon = clip("poon", "poon");
     button.add_component<engine::Tappable>(Vec2{0.9f, 0.9f}, [&script] { script.onClickAct(); });
-    picture(button, "mascon_btn_label", {0, -1.05f, 0}, text_sprite("mascon_btn", japanese));
+    picture(button, "mascon_btn_label", {0, -0.78f, -0.01f}, text_sprite("mascon_btn", japanese));
 }
 
 template <class Button>

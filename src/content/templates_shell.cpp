@@ -134,6 +134,7 @@ void alert_template(engine::TemplateCatalog& catalog) {
             GameObject& line = child(root, name, at);
             auto& label = line.add_component<engine::TextLabel>();
             label.height = height;
+            label.max_width = 9.5f;  // inside the panel's rim
             return line.component_handle<engine::TextLabel>();
         };
         auto& alert = root.add_component<shell::net_alt_Script>();

@@ -139,6 +139,17 @@ std::optional<AssetCatalog> AssetCatalog::parse(const nlohmann::json& manifest,
                 key, Label{entry["ja"].get<std::string>(), entry["en"].get<std::string>()});
         }
 
+        const auto texts = manifest.value("texts", nlohmann::json::object());
+        if (!texts.is_object()) {
+            return fail("texts must be an object");
+        }
+        for (const auto& [text, sprite] : texts.items()) {
+            if (!sprite.is_string()) {
+                return fail("text '" + text + "' must name a sprite");
+            }
+            catalog.texts_.emplace(text, sprite.get<std::string>());
+        }
+
         const auto digits = manifest.value("digits", nlohmann::json::object());
         const auto glyph_map =
             digits.is_object() ? digits.value("map", nlohmann::json::object()) : nlohmann::json();
@@ -186,6 +197,11 @@ const std::string* AssetCatalog::label(std::string_view key, std::string_view la
         return nullptr;
     }
     return language == "ja" ? &found->second.ja : &found->second.en;
+}
+
+const std::string* AssetCatalog::text_picture(std::string_view text) const {
+    auto found = texts_.find(text);
+    return found == texts_.end() ? nullptr : &found->second;
 }
 
 const std::string* AssetCatalog::glyph(char character) const {

@@ -50,6 +50,8 @@ class AssetCatalog {
     std::optional<Vec2> sprite_size(std::string_view name) const;
     // The sprite showing a text key in "ja" or "en"; null when the key is unknown.
     const std::string* label(std::string_view key, std::string_view language) const;
+    // The sprite showing this fixed text word for word, in whichever language it is written.
+    const std::string* text_picture(std::string_view text) const;
     // The sprite of one character of the digit strip; null when the strip lacks it.
     const std::string* glyph(char character) const;
     // The file of a clip; empty when the clip is unknown.
@@ -70,6 +72,7 @@ class AssetCatalog {
     std::vector<std::string> atlas_groups_;
     std::map<std::string, SpriteFrame, std::less<>> sprites_;
     std::map<std::string, Label, std::less<>> labels_;
+    std::map<std::string, std::string, std::less<>> texts_;
     std::map<char, std::string> glyphs_;
     std::map<std::string, std::filesystem::path, std::less<>> sounds_;
 };

@@ -21,6 +21,7 @@ struct DrawItem {
     float alpha = 1;
     Color tint;
     float text_height = 0;
+    float max_width = 0;
     TextAlign align = TextAlign::centre;
     ObjectId object;
 };

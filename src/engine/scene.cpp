@@ -359,6 +359,7 @@ std::vector<DrawItem> Scene::draw_list() const {
             item.picture = text->text;
             item.tint = text->color;
             item.text_height = text->height;
+            item.max_width = text->max_width;
             item.align = text->align;
         }
         if (item.alpha <= 0 || item.tint.a <= 0) {

@@ -40,7 +40,8 @@ public:
     void visit_fields(FieldVisitor& fields) override { fields.field("text", text); }
 
     std::string text;
-    float height = 0.5f;  // world units of one line at scale 1
+    float height = 0.5f;     // world units of one line at scale 1
+    float max_width = 0;     // world units at scale 1 the text may take; 0: no limit
     Color color;
     TextAlign align = TextAlign::centre;
 };

@@ -67,8 +67,8 @@ std::map<std::string, SpriteDef> all_sprites(const Catalogue& catalogue, const F
         }
     };
     for (const auto& [key, text] : catalogue.texts()) {
-        add(text_sprite(font, "txt_" + key + "_ja", text.ja, text.size_px, text.style));
-        add(text_sprite(font, "txt_" + key + "_en", text.en, text.size_px, text.style));
+        add(text_block_sprite(font, "txt_" + key + "_ja", text.ja, text.size_px, text.style));
+        add(text_block_sprite(font, "txt_" + key + "_en", text.en, text.size_px, text.style));
     }
     for (const GlyphDef& glyph : catalogue.glyphs()) {
         add(glyph_sprite(font, catalogue.digit_prefix() + glyph.sprite, glyph.glyph,
@@ -195,6 +195,13 @@ nlohmann::json manifest(const Catalogue& catalogue, const std::map<std::string, 
         labels[key] = {{"ja", "txt_" + key + "_ja"}, {"en", "txt_" + key + "_en"}};
     }
     m["labels"] = labels;
+    // Texts that components hold word for word (an alert's lines) find their picture here.
+    nlohmann::json exact = nlohmann::json::object();
+    for (const auto& [key, text] : catalogue.texts()) {
+        exact[text.ja] = "txt_" + key + "_ja";
+        exact[text.en] = "txt_" + key + "_en";
+    }
+    m["texts"] = exact;
     std::string glyphs;
     nlohmann::json map = nlohmann::json::object();
     for (const GlyphDef& glyph : catalogue.glyphs()) {

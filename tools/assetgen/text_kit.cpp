@@ -1,5 +1,8 @@
 #include "text_kit.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include FT_OUTLINE_H
 
 #include <cmath>
@@ -235,6 +238,56 @@ SpriteDef glyph_sprite(const Font& font, std::string name, const std::string& ut
                    baseline);
     };
     return def;
+}
+
+namespace {
+
+std::vector<std::string> split_lines(const std::string& utf8) {
+    std::vector<std::string> lines;
+    std::string lower = utf8;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::size_t from = 0;
+    for (std::size_t at = lower.find("<br>"); at != std::string::npos;
+         at = lower.find("<br>", from)) {
+        lines.push_back(utf8.substr(from, at - from));
+        from = at + 4;
+    }
+    lines.push_back(utf8.substr(from));
+    return lines;
+}
+
+}  // namespace
+
+SpriteDef text_block_sprite(const Font& font, std::string name, const std::string& utf8,
+                            double size_px, const TextStyle& style) {
+    const std::vector<std::string> texts = split_lines(utf8);
+    if (texts.size() == 1) {
+        return text_sprite(font, std::move(name), utf8, size_px, style);
+    }
+    std::vector<SpriteDef> lines;
+    int width = 0;
+    int height = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        lines.push_back(text_sprite(font, name + "#" + std::to_string(i), texts[i], size_px, style));
+        width = std::max(width, lines.back().w);
+        height += lines.back().h;
+    }
+    SpriteDef block;
+    block.name = std::move(name);
+    block.w = width;
+    block.h = height;
+    block.draw = [lines, width](cairo_t* cr) {
+        double y = 0;
+        for (const SpriteDef& line : lines) {
+            cairo_save(cr);
+            cairo_translate(cr, std::floor((width - line.w) / 2.0), y);
+            line.draw(cr);
+            cairo_restore(cr);
+            y += line.h;
+        }
+    };
+    return block;
 }
 
 }  // namespace assetgen

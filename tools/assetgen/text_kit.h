@@ -39,6 +39,9 @@ class Font {
 // A finished text picture: sprite size plus a routine that paints it.
 SpriteDef text_sprite(const Font& font, std::string name, const std::string& utf8, double size_px,
                       const TextStyle& style);
+// Like text_sprite, but "<br>" (any case) starts a new line; lines are centred under each other.
+SpriteDef text_block_sprite(const Font& font, std::string name, const std::string& utf8,
+                            double size_px, const TextStyle& style);
 // A strip glyph: the box is the font's full line height and the glyph's advance, so that glyphs
 // laid side by side line up on one baseline.
 SpriteDef glyph_sprite(const Font& font, std::string name, const std::string& utf8, double size_px,

@@ -22,11 +22,36 @@ constexpr ShellText kShellTexts[] = {
     {"loading", "よみこみちゅう…", "Loading…", 84},
 };
 
+// The network alert's lines, word for word as the alert component writes them.
+constexpr ShellText kAlertTexts[] = {
+    {"net_title", "ネットワークエラー", "network error", 64},
+    {"net_main",
+     "ネットワークにつながっていないようです。<BR>通信環境の良いところで再度おためし下さい。",
+     "Please try again in a place with a good communication environment.", 40},
+    {"net_android",
+     "広告費用により運営されている為通信により広告を表示する<br>"
+     "必要があります。ご了承の上、ご利用下さい。",
+     "Since it is operated by advertising expenses, it is necessary to display advertisements "
+     "through communication. <br>Please understand this before using.",
+     36},
+    {"net_ios",
+     "広告費用により運営されている為通信により広告を表示する<br>"
+     "必要があります。ご了承の上、ご利用下さい。 ",
+     "Since it is operated by advertising expenses, it is necessary to display advertisements "
+     "through communication. <br>Please understand this before using.",
+     36},
+};
+
+constexpr TextStyle kAlertWords{hex(0x4A4A68), hex(0x2E2E48), palette::white};
+
 }  // namespace
 
 void register_shell_texts(Catalogue& catalogue) {
     for (const ShellText& text : kShellTexts) {
         catalogue.add(TextDef{text.key, text.ja, text.en, text.size_px, kPopupWords});
+    }
+    for (const ShellText& text : kAlertTexts) {
+        catalogue.add(TextDef{text.key, text.ja, text.en, text.size_px, kAlertWords});
     }
 }
 

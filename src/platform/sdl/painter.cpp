@@ -222,9 +222,13 @@ void Painter::draw_text(const engine::Camera& camera, const engine::DrawItem& it
     if (line_height <= 0) {
         return;
     }
-    // A text key or sprite name shows as one picture; anything else goes glyph by glyph.
+    // A text key, a fixed text or a sprite name shows as one picture; anything else goes glyph
+    // by glyph.
     std::vector<Piece> pieces;
     const std::string* named = assets_.label(item.picture, language_);
+    if (named == nullptr) {
+        named = assets_.text_picture(item.picture);
+    }
     const engine::SpriteFrame* whole = assets_.sprite(named != nullptr ? *named : item.picture);
     if (whole != nullptr) {
         pieces.push_back({whole, whole->size.x * line_height / whole->size.y});
@@ -240,6 +244,16 @@ void Painter::draw_text(const engine::Camera& camera, const engine::DrawItem& it
     float total = 0;
     for (const Piece& piece : pieces) {
         total += piece.width;
+    }
+    // Too long for its place: shrink the whole line rather than run over its neighbours.
+    float fit = 1;
+    const float room = item.max_width * std::abs(item.scale.x);
+    if (room > 0 && total > room) {
+        fit = room / total;
+        total = room;
+        for (Piece& piece : pieces) {
+            piece.width *= fit;
+        }
     }
     float cursor = 0;  // along the text's own x axis, from the anchor
     switch (item.align) {
@@ -257,7 +271,7 @@ void Painter::draw_text(const engine::Camera& camera, const engine::DrawItem& it
     const engine::Vec2 along{std::cos(turn), std::sin(turn)};
     for (const Piece& piece : pieces) {
         const float offset = cursor + piece.frame->pivot.x * piece.width;
-        const float scale = line_height / piece.frame->size.y;
+        const float scale = fit * line_height / piece.frame->size.y;
         const engine::Vec2 anchor = item.position.xy() + along * offset;
         draw_sprite(camera, *piece.frame, anchor,
                     {std::copysign(scale, item.scale.x), std::copysign(scale, item.scale.y)},
