@@ -424,6 +424,27 @@ DurableFile::WriteResult DurableFile::write(std::string_view bytes) {
 
 namespace stored {
 
+nlohmann::json load_values(DurableFile& file, std::string_view format) {
+    std::optional<nlohmann::json> document = file.load(
+        [format](const nlohmann::json& candidate) { return check_document(candidate, format); });
+    if (!document) {
+        return nlohmann::json::object();
+    }
+    return std::move((*document)["values"]);
+}
+
+std::int32_t int_or(const nlohmann::json& values, std::string_view key, std::int32_t fallback) {
+    const nlohmann::json* value = find_typed(values, clean_utf8(key), "int");
+    return value == nullptr ? fallback : as_int32(*value).value_or(fallback);
+}
+
+void set_typed(nlohmann::json& values, std::string_view key, std::string_view type,
+               nlohmann::json value) {
+    nlohmann::json entry = nlohmann::json::object();
+    entry[std::string(type)] = std::move(value);
+    values[clean_utf8(key)] = std::move(entry);
+}
+
 std::string check_document(const nlohmann::json& document, std::string_view format) {
     if (!document.is_object()) {
         return std::string("the top level is not an object but ") + document.type_name();

@@ -135,6 +135,13 @@ const nlohmann::json* find_typed(const nlohmann::json& values, std::string_view 
 std::optional<std::int32_t> as_int32(const nlohmann::json& value);
 // `text` with invalid UTF-8 sequences replaced by U+FFFD, as they would be written.
 std::string clean_utf8(std::string_view text);
+// The entries of the store document in `file` (its backup, or nothing) as a JSON object.
+nlohmann::json load_values(DurableFile& file, std::string_view format);
+// The 32-bit integer under `key`, or `fallback` when it is absent, of another type or too big.
+std::int32_t int_or(const nlohmann::json& values, std::string_view key, std::int32_t fallback);
+// Replaces the entry under `key` with {"<type>": value}.
+void set_typed(nlohmann::json& values, std::string_view key, std::string_view type,
+               nlohmann::json value);
 
 }  // namespace stored
 

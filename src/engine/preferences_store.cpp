@@ -7,19 +7,11 @@ namespace engine {
 
 PreferencesStore::PreferencesStore(std::filesystem::path file, Log& log)
     : log_(log), file_(std::move(file), log, "preferences") {
-    std::optional<nlohmann::json> document = file_.load(
-        [](const nlohmann::json& candidate) { return stored::check_document(candidate, kFormat); });
-    if (document) {
-        values_ = std::move((*document)["values"]);
-    }
+    values_ = stored::load_values(file_, kFormat);
 }
 
 std::int32_t PreferencesStore::get_int(std::string_view key, std::int32_t fallback) const {
-    const nlohmann::json* value = stored::find_typed(values_, stored::clean_utf8(key), "int");
-    if (value == nullptr) {
-        return fallback;
-    }
-    return stored::as_int32(*value).value_or(fallback);
+    return stored::int_or(values_, key, fallback);
 }
 
 std::string PreferencesStore::get_string(std::string_view key, std::string_view fallback) const {
@@ -40,9 +32,7 @@ void PreferencesStore::set_string(std::string_view key, std::string value) {
 
 void PreferencesStore::put(std::string_view key, std::string_view type, nlohmann::json value) {
     try {
-        nlohmann::json entry = nlohmann::json::object();
-        entry[std::string(type)] = std::move(value);
-        values_[stored::clean_utf8(key)] = std::move(entry);
+        stored::set_typed(values_, key, type, std::move(value));
         dirty_ = true;
     } catch (const std::exception& e) {
         log_.error(std::string("preferences: setting a value failed (") + e.what() + ")");

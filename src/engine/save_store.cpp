@@ -18,19 +18,11 @@ std::optional<Date> as_date(const nlohmann::json* value) {
 
 SaveStore::SaveStore(std::filesystem::path file, Log& log)
     : log_(log), file_(std::move(file), log, "save store") {
-    std::optional<nlohmann::json> document = file_.load(
-        [](const nlohmann::json& candidate) { return stored::check_document(candidate, kFormat); });
-    if (document) {
-        values_ = std::move((*document)["values"]);
-    }
+    values_ = stored::load_values(file_, kFormat);
 }
 
 std::int32_t SaveStore::load_int(std::string_view key, std::int32_t fallback) const {
-    const nlohmann::json* value = stored::find_typed(values_, stored::clean_utf8(key), "int");
-    if (value == nullptr) {
-        return fallback;
-    }
-    return stored::as_int32(*value).value_or(fallback);
+    return stored::int_or(values_, key, fallback);
 }
 
 bool SaveStore::load_bool(std::string_view key, bool fallback) const {
@@ -69,9 +61,7 @@ void SaveStore::save_date(std::string_view key, Date value) {
 
 void SaveStore::put(std::string_view key, std::string_view type, nlohmann::json value) {
     try {
-        nlohmann::json entry = nlohmann::json::object();
-        entry[std::string(type)] = std::move(value);
-        values_[stored::clean_utf8(key)] = std::move(entry);
+        stored::set_typed(values_, key, type, std::move(value));
         file_.write(stored::dump_document(kFormat, values_));
     } catch (const std::exception& e) {
         log_.error(std::string("save store: saving failed (") + e.what() + ")");

@@ -1,31 +1,9 @@
 #include "ride/speed_con_down_BTN.h"
 
-#include "ride/find_controller.h"
-
 namespace ride {
-
-void speed_con_down_BTN::on_start() {
-    controller_ = find_controller(scene());
-    anim = object().component_handle<engine::Animator>();
-    audioSource = object().component_handle<engine::AudioSource>();
-}
-
-void speed_con_down_BTN::onClickAct() {
-    if (auto* source = audioSource.get()) {
-        source->play_one_shot(se);
-    }
-    if (auto* machine = anim.get()) {
-        machine->set_trigger("on");
-    }
-    CallFunction();
-}
 
 void speed_con_down_BTN::CallFunction() {
     controller_.call(&GameControllerScript::suisui_down);
-}
-
-void speed_con_down_BTN::visit_fields(engine::FieldVisitor& fields) {
-    fields.field("btn_on", btn_on);
 }
 
 }  // namespace ride
