@@ -16,7 +16,7 @@ constexpr int kCarW = 300;
 constexpr int kCarH = 150;
 constexpr Point kPivot{0.5, 0.48};
 
-enum class Part { head, car, tail };
+enum class CarPiece { head, car, tail };
 
 struct Livery {
     Rgb body;
@@ -40,12 +40,12 @@ void windows(cairo_t* cr, double x0, double x1, double top, Rgb glass) {
 }
 
 // A boxy commuter car; the head has a flat cab face with a friendly face in the windscreen.
-void commuter(cairo_t* cr, const Livery& l, Part part) {
+void commuter(cairo_t* cr, const Livery& l, CarPiece part) {
     const double top = 22;
     const double bottom = 118;
-    const double left = part == Part::tail ? 14 : 2;
-    const double right = part == Part::head ? kCarW - 14 : kCarW - 2;
-    rounded_rect(cr, left, top, right - left, bottom - top, part == Part::car ? 8 : 20);
+    const double left = part == CarPiece::tail ? 14 : 2;
+    const double right = part == CarPiece::head ? kCarW - 14 : kCarW - 2;
+    rounded_rect(cr, left, top, right - left, bottom - top, part == CarPiece::car ? 8 : 20);
     fill_gradient_outlined(cr, top, lighter(l.body, 0.25), bottom, l.body, 5);
     cairo_rectangle(cr, left + 3, 84, right - left - 6, 12);
     fill_plain(cr, l.stripe);
@@ -53,15 +53,15 @@ void commuter(cairo_t* cr, const Livery& l, Part part) {
         cairo_rectangle(cr, left + 3, 100, right - left - 6, 6);
         fill_plain(cr, darker(l.stripe, 0.2));
     }
-    windows(cr, left + 22, right - (part == Part::head ? 60 : 18), 38, l.window);
-    if (part == Part::head) {
+    windows(cr, left + 22, right - (part == CarPiece::head ? 60 : 18), 38, l.window);
+    if (part == CarPiece::head) {
         rounded_rect(cr, right - 48, 34, 38, 40, 10);
         fill_outlined(cr, l.window, 4);
         friendly_face(cr, right - 29, 58, 30);
         circle(cr, right - 14, 104, 5);
         fill_outlined(cr, palette::yellow, 2.5);
     }
-    if (part == Part::tail) {
+    if (part == CarPiece::tail) {
         circle(cr, left + 12, 104, 5);
         fill_outlined(cr, palette::red, 2.5);
     }
@@ -69,17 +69,17 @@ void commuter(cairo_t* cr, const Livery& l, Part part) {
 }
 
 // A sleek bullet car; the head ends in a long rounded nose.
-void bullet(cairo_t* cr, const Livery& l, Part part) {
+void bullet(cairo_t* cr, const Livery& l, CarPiece part) {
     const double top = 32;
     const double bottom = 116;
     cairo_new_path(cr);
-    if (part == Part::head) {
+    if (part == CarPiece::head) {
         cairo_move_to(cr, 2, top);
         cairo_line_to(cr, 150, top);
         cairo_curve_to(cr, 250, top, 296, 90, 296, bottom - 6);
         cairo_line_to(cr, 2, bottom);
         cairo_close_path(cr);
-    } else if (part == Part::tail) {
+    } else if (part == CarPiece::tail) {
         cairo_move_to(cr, kCarW - 2, top);
         cairo_line_to(cr, 150, top);
         cairo_curve_to(cr, 50, top, 4, 90, 4, bottom - 6);
@@ -89,16 +89,16 @@ void bullet(cairo_t* cr, const Livery& l, Part part) {
         rounded_rect(cr, 2, top, kCarW - 4, bottom - top, 10);
     }
     fill_gradient_outlined(cr, top, palette::white, bottom, mix(palette::white, l.body, 0.15), 5);
-    const double x0 = part == Part::tail ? 60 : 6;
-    const double x1 = part == Part::head ? 240 : kCarW - 6;
+    const double x0 = part == CarPiece::tail ? 60 : 6;
+    const double x1 = part == CarPiece::head ? 240 : kCarW - 6;
     cairo_rectangle(cr, x0, 88, x1 - x0, 10);
     fill_plain(cr, l.stripe);
     if (l.double_stripe) {
         cairo_rectangle(cr, x0, 101, x1 - x0, 5);
         fill_plain(cr, l.body);
     }
-    windows(cr, part == Part::tail ? 90 : 22, part == Part::head ? 170 : kCarW - 22, 50, l.window);
-    if (part == Part::head) {
+    windows(cr, part == CarPiece::tail ? 90 : 22, part == CarPiece::head ? 170 : kCarW - 22, 50, l.window);
+    if (part == CarPiece::head) {
         ellipse(cr, 222, 60, 26, 14);
         fill_outlined(cr, l.window, 4);
         friendly_face(cr, 226, 86, 26);
@@ -119,9 +119,9 @@ Livery livery(int i, int palette_shift) {
 }
 
 void add_train(Catalogue& catalogue, const std::string& prefix, const Livery& l,
-               void (*draw)(cairo_t*, const Livery&, Part)) {
-    const std::pair<Part, const char*> parts[] = {
-        {Part::head, "head"}, {Part::car, "car"}, {Part::tail, "tail"}};
+               void (*draw)(cairo_t*, const Livery&, CarPiece)) {
+    const std::pair<CarPiece, const char*> parts[] = {
+        {CarPiece::head, "head"}, {CarPiece::car, "car"}, {CarPiece::tail, "tail"}};
     for (const auto& [part, name] : parts) {
         SpriteDef def(prefix + "_" + name, kCarW, kCarH,
                       [l, draw, p = part](cairo_t* cr) { draw(cr, l, p); });
