@@ -49,14 +49,7 @@ ride::GameControllerScript& RideWorld::controller() {
 }
 
 int RideWorld::copies_of(std::string_view template_name) {
-    int count = 0;
-    for (engine::ObjectHandle handle : scene().objects()) {
-        const engine::GameObject* object = handle.get();
-        if (object->template_name() == template_name && !object->removal_pending()) {
-            ++count;
-        }
-    }
-    return count;
+    return world.copies_of(template_name);
 }
 
 float RideWorld::x_of(std::string_view tag) {

@@ -62,14 +62,7 @@ engine::GameObject& BarWorld::place(std::string_view name, bool under_canvas) {
 }
 
 int BarWorld::copies_of(std::string_view template_name) {
-    int count = 0;
-    for (engine::ObjectHandle handle : scene().objects()) {
-        const engine::GameObject* object = handle.get();
-        if (object->template_name() == template_name && !object->removal_pending()) {
-            ++count;
-        }
-    }
-    return count;
+    return world.copies_of(template_name);
 }
 
 std::vector<engine::GameObject*> BarWorld::live_with_tag(std::string_view tag) {

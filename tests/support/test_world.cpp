@@ -1,6 +1,8 @@
 #include "support/test_world.h"
 
 #include <atomic>
+
+#include "engine/game_object.h"
 #include <unistd.h>
 
 namespace testing_support {
@@ -78,6 +80,17 @@ void TestWorld::step_seconds(double seconds) {
     while (scene().time() < until) {
         runtime_->frame(frame_time_);
     }
+}
+
+int TestWorld::copies_of(std::string_view template_name) {
+    int count = 0;
+    for (engine::ObjectHandle handle : scene().objects()) {
+        const engine::GameObject* object = handle.get();
+        if (object->template_name() == template_name && !object->removal_pending()) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 void TestWorld::tap(engine::Vec2 world) {

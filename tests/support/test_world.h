@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/fields.h"
 #include "engine/log.h"
@@ -46,6 +47,8 @@ public:
     void step(int frames = 1);
     // Steps whole frames until at least `seconds` of scene time have passed.
     void step_seconds(double seconds);
+    // Live copies of a template in the current scene, not counting those leaving this frame.
+    int copies_of(std::string_view template_name);
     // A press and release at a world point, each a frame of its own.
     void tap(engine::Vec2 world);
 
