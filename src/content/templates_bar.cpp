@@ -32,6 +32,7 @@
 #include "scenery/spark.h"
 #include "scenery/tunnel_BTN.h"
 #include "scenery/zairaisen_BTN.h"
+#include "shell/Sprite_Change_Script.h"
 
 namespace content {
 namespace {
@@ -320,7 +321,10 @@ void register_compass(engine::TemplateCatalog& catalog) {
             root.set_local_position({0, 4.35f, kBarZ});
             root.add_component<engine::SpriteRenderer>("moji_badge");
             GameObject& label = child(root, "moji_text", {0, -0.05f, -0.1f});
-            label.add_component<engine::TextLabel>("moji_" + std::to_string(i)).height = 0.45f;
+            auto& text = label.add_component<engine::TextLabel>("moji_" + std::to_string(i));
+            text.height = 0.45f;
+            // In the scene's language, which ForceEnglish may have turned away from the device's.
+            text.language = shell::japanese_on(root.scene()) ? "ja" : "en";
         });
     }
 }

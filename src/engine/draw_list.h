@@ -22,6 +22,7 @@ struct DrawItem {
     Color tint;
     float text_height = 0;
     float max_width = 0;
+    std::string language;
     TextAlign align = TextAlign::centre;
     ObjectId object;
 };

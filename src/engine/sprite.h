@@ -17,7 +17,7 @@ struct Color {
 
 // Shows one picture of the asset atlases at the object's transform.
 class SpriteRenderer final : public Component {
-public:
+  public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(std::string picture) : sprite(std::move(picture)) {}
 
@@ -32,7 +32,7 @@ enum class TextAlign { left, centre, right };
 
 // Shows a string: a pre-rendered label by its key, or a number from the digit strip.
 class TextLabel final : public Component {
-public:
+  public:
     TextLabel() = default;
     explicit TextLabel(std::string shown) : text(std::move(shown)) {}
 
@@ -40,8 +40,9 @@ public:
     void visit_fields(FieldVisitor& fields) override { fields.field("text", text); }
 
     std::string text;
-    float height = 0.5f;     // world units of one line at scale 1
-    float max_width = 0;     // world units at scale 1 the text may take; 0: no limit
+    float height = 0.5f;   // world units of one line at scale 1
+    float max_width = 0;   // world units at scale 1 the text may take; 0: no limit
+    std::string language;  // "ja" or "en" for a text key; empty: the device's language
     Color color;
     TextAlign align = TextAlign::centre;
 };

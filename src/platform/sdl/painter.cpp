@@ -225,7 +225,8 @@ void Painter::draw_text(const engine::Camera& camera, const engine::DrawItem& it
     // A text key, a fixed text or a sprite name shows as one picture; anything else goes glyph
     // by glyph.
     std::vector<Piece> pieces;
-    const std::string* named = assets_.label(item.picture, language_);
+    const std::string* named =
+        assets_.label(item.picture, item.language.empty() ? language_ : item.language);
     if (named == nullptr) {
         named = assets_.text_picture(item.picture);
     }
