@@ -12,7 +12,7 @@ namespace {
 
 // Finds its partner by tag every frame step and nudges it, as the game's components do.
 class Nudger : public engine::Component {
-public:
+  public:
     explicit Nudger(std::string partner_tag) : tag_(std::move(partner_tag)) {}
     std::string_view type_name() const override { return "Nudger"; }
     void on_frame(float dt) override {
@@ -26,7 +26,7 @@ public:
         }
     }
 
-private:
+  private:
     std::string tag_;
 };
 

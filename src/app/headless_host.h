@@ -12,7 +12,7 @@ class HeadlessHost final : public Host {
     HeadlessHost(int width, int height, double fps)
         : width_(width), height_(height), frame_time_(static_cast<float>(1.0 / fps)) {}
 
-    platform::Audio& audio() override { return audio_; }
+    engine::Audio& audio() override { return audio_; }
     bool launch(const std::string&) override { return true; }
     int width_px() const override { return width_; }
     int height_px() const override { return height_; }

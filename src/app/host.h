@@ -3,13 +3,10 @@
 #include <string>
 
 namespace engine {
+class Audio;
 class Runtime;
 class Scene;
 }  // namespace engine
-
-namespace platform {
-class Audio;
-}
 
 namespace app {
 
@@ -18,7 +15,7 @@ class Host {
   public:
     virtual ~Host() = default;
 
-    virtual platform::Audio& audio() = 0;
+    virtual engine::Audio& audio() = 0;
     // Opens an address the desktop address rule has let through. False when it could not.
     virtual bool launch(const std::string& address) = 0;
     virtual int width_px() const = 0;

@@ -20,7 +20,7 @@ WindowHost::WindowHost(std::unique_ptr<platform::sdl::Window> window,
       log_(log),
       min_frame_seconds_(1.0 / fps) {}
 
-platform::Audio& WindowHost::audio() {
+engine::Audio& WindowHost::audio() {
     if (sound_) {
         return *sound_;
     }

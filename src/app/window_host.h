@@ -26,7 +26,7 @@ class WindowHost final : public Host {
 
     void set_picture_language(std::string language) { painter_.set_language(std::move(language)); }
 
-    platform::Audio& audio() override;
+    engine::Audio& audio() override;
     bool launch(const std::string& address) override;
     int width_px() const override { return window_->width_px(); }
     int height_px() const override { return window_->height_px(); }

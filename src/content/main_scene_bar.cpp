@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "bar/Btn_controller_Script.h"
 #include "content/bar.h"
+#include "effects/mojiCntScript.h"
 #include "engine/audio_source.h"
 #include "engine/fields.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/templates.h"
 #include "ride/Ushiro_Densha_Script.h"
-#include "scenery/Btn_controller_Script.h"
-#include "scenery/mojiCntScript.h"
 
 namespace content {
 namespace {
@@ -52,13 +52,13 @@ void build_main_scene_bar(engine::Scene& scene) {
     trains.shinkansen = indexed_list("shinkansen", trains.shinkansen_variation);
 
     engine::GameObject& offers = *scene.create("Btn_controller").get();
-    auto& offer = offers.add_component<scenery::Btn_controller_Script>();
+    auto& offer = offers.add_component<bar::Btn_controller_Script>();
     offer.koukokunashiBtn_j = "koukokunashiBtn_j";
     offer.koukokunashiBtn_e = "koukokunashiBtn_e";
     offer.canvas = canvas;
 
     engine::GameObject& compass = *scene.create("moji_Cnt").get();
-    auto& labels = compass.add_component<scenery::mojiCntScript>();
+    auto& labels = compass.add_component<effects::mojiCntScript>();
     labels.moji_kirikae = indexed_list("moji_kirikae", 16);
     labels.canvas = canvas;
 

@@ -6,7 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "bar/BTN_seisei.h"
+#include "bar/BgCange_BTN.h"
+#include "bar/BgCange_BTN_fixed_set.h"
+#include "bar/Eki_BTN.h"
+#include "bar/Fumikiri_BTN.h"
+#include "bar/Item_BTN.h"
+#include "bar/Linear_BTN.h"
+#include "bar/SL_BTN.h"
+#include "bar/itemscript.h"
+#include "bar/keiteki_BTN.h"
+#include "bar/shinkansen_BTN.h"
+#include "bar/tunnel_BTN.h"
+#include "bar/zairaisen_BTN.h"
 #include "content/bar.h"
+#include "effects/jimetsuScript.h"
+#include "effects/spark.h"
 #include "engine/animator.h"
 #include "engine/audio_source.h"
 #include "engine/game_object.h"
@@ -15,23 +30,8 @@
 #include "engine/tappable.h"
 #include "engine/templates.h"
 #include "ride/BgCangeScript.h"
-#include "ride/BgCange_BTN.h"
-#include "ride/BgCange_BTN_test.h"
 #include "ride/densha_tap.h"
 #include "ride/tunnelScript.h"
-#include "scenery/BTN_seisei.h"
-#include "scenery/Eki_BTN.h"
-#include "scenery/Fumikiri_BTN.h"
-#include "scenery/Item_BTN.h"
-#include "scenery/Linear_BTN.h"
-#include "scenery/SL_BTN.h"
-#include "scenery/itemscript.h"
-#include "scenery/jimetsuScript.h"
-#include "scenery/keiteki_BTN.h"
-#include "scenery/shinkansen_BTN.h"
-#include "scenery/spark.h"
-#include "scenery/tunnel_BTN.h"
-#include "scenery/zairaisen_BTN.h"
 #include "shell/Sprite_Change_Script.h"
 
 namespace content {
@@ -67,7 +67,7 @@ std::vector<std::string> indexed_list(std::string_view field, int count) {
     return names;
 }
 
-platform::SoundClip clip(std::string asset, std::string label) {
+engine::SoundClip clip(std::string asset, std::string label) {
     return {std::move(asset), std::move(label)};
 }
 
@@ -154,47 +154,47 @@ T& button_component(GameObject& root) {
 void add_kind(GameObject& root, Kind kind) {
     switch (kind) {
         case Kind::eki: {
-            auto& b = button_component<scenery::Eki_BTN>(root);
+            auto& b = button_component<bar::Eki_BTN>(root);
             b.Ekisha = "Eki_BTN.Ekisha";
             b.Ekigage = "Ekigage[6]";
             b.pinpon = clip("pinpon", "pinpon");
             break;
         }
         case Kind::fumikiri: {
-            auto& b = button_component<scenery::Fumikiri_BTN>(root);
+            auto& b = button_component<bar::Fumikiri_BTN>(root);
             b.bg_kirikae = indexed_list("Fumikiri_BTN.bg_kirikae", kSets);
             b.kankan = clip("kankan", "kankan");
             break;
         }
         case Kind::item: {
-            auto& b = button_component<scenery::Item_BTN>(root);
+            auto& b = button_component<bar::Item_BTN>(root);
             b.bg_kirikae = indexed_list("Item_BTN.bg_kirikae", kSets);
             b.kirakirarinn = clip("kirakirarin", "kirakirarinn");
             break;
         }
         case Kind::tunnel: {
-            auto& b = button_component<scenery::tunnel_BTN>(root);
+            auto& b = button_component<bar::tunnel_BTN>(root);
             b.bg_kirikae = indexed_list("tunnel_BTN.bg_kirikae", kSets);
             b.kirakirarinn = clip("kirakirarin", "kirakirarinn");
             break;
         }
         case Kind::keiteki:
-            button_component<scenery::keiteki_BTN>(root).sl_kiteki = clip("whistle", "sl_kiteki");
+            button_component<bar::keiteki_BTN>(root).sl_kiteki = clip("whistle", "sl_kiteki");
             break;
         case Kind::sl:
-            button_component<scenery::SL_BTN>(root).sl_kiteki = clip("whistle", "sl_kiteki");
+            button_component<bar::SL_BTN>(root).sl_kiteki = clip("whistle", "sl_kiteki");
             break;
         case Kind::bg:
-            button_component<ride::BgCange_BTN>(root).horn = clip("horn", "horn");
+            button_component<bar::BgCange_BTN>(root).horn = clip("horn", "horn");
             break;
         case Kind::linear:
-            button_component<scenery::Linear_BTN>(root).se = clip("whoosh", "Linear_BTN.se");
+            button_component<bar::Linear_BTN>(root).se = clip("whoosh", "Linear_BTN.se");
             break;
         case Kind::shinkansen:
-            button_component<scenery::shinkansen_BTN>(root).se = clip("pawn", "shinkansen_BTN.se");
+            button_component<bar::shinkansen_BTN>(root).se = clip("pawn", "shinkansen_BTN.se");
             break;
         case Kind::zairaisen:
-            button_component<scenery::zairaisen_BTN>(root).se = clip("fuon", "zairaisen_BTN.se");
+            button_component<bar::zairaisen_BTN>(root).se = clip("fuon", "zairaisen_BTN.se");
             break;
     }
 }
@@ -209,7 +209,7 @@ void bar_button(GameObject& root, int slot) {
     root.add_component<engine::AudioSource>();
     add_kind(root, kind);
     if (slot == kBarTriggerSlot) {
-        root.add_component<scenery::BTN_seisei>();
+        root.add_component<bar::BTN_seisei>();
     }
 }
 
@@ -225,7 +225,7 @@ void dropped(GameObject& root, std::string tag, std::string picture, float start
     root.add_tag(std::move(tag));
     root.set_local_position({start_x, kGroundY, kDropZ});
     root.add_component<engine::SpriteRenderer>(std::move(picture));
-    root.add_component<scenery::itemscript>();
+    root.add_component<bar::itemscript>();
 }
 
 void register_drops(engine::TemplateCatalog& catalog, const Graph& lamps) {
@@ -299,12 +299,12 @@ void register_effects(engine::TemplateCatalog& catalog) {
         root.add_tag("heart_get");
         root.add_component<engine::SpriteRenderer>("heart_icon");
         root.add_component<engine::Animator>(heart);
-        root.add_component<scenery::jimetsuScript>();
+        root.add_component<effects::jimetsuScript>();
     });
     catalog.add("spark", [](GameObject& root) {
         root.add_tag("spark");
         root.add_component<engine::SpriteRenderer>("spark_star");
-        root.add_component<scenery::spark>();
+        root.add_component<effects::spark>();
     });
     catalog.add("bgchange", [](GameObject& root) {
         root.add_tag("bgchange");
@@ -335,8 +335,8 @@ void register_switches(engine::TemplateCatalog& catalog) {
         root.set_local_scale({0.7f, 0.7f, 1});
         root.add_component<engine::SpriteRenderer>("btn_bg_test");
         root.add_component<engine::AudioSource>();
-        root.add_component<ride::BgCange_BTN_test>().horn = clip("horn", "horn");
-        clickable<ride::BgCange_BTN_test>(root, kButtonHalf);
+        root.add_component<bar::BgCange_BTN_test>().horn = clip("horn", "horn");
+        clickable<bar::BgCange_BTN_test>(root, kButtonHalf);
     });
     for (const char* language : {"j", "e"}) {
         const std::string name = std::string("koukokunashiBtn_") + language;

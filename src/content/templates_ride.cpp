@@ -60,7 +60,7 @@ std::string text_sprite(const std::string& key, bool japanese) {
     return "txt_" + key + (japanese ? "_ja" : "_en");
 }
 
-platform::SoundClip clip(std::string asset, std::string label) {
+engine::SoundClip clip(std::string asset, std::string label) {
     return {std::move(asset), std::move(label)};
 }
 

@@ -9,10 +9,10 @@
 #include "engine/sprite.h"
 #include "engine/tappable.h"
 #include "engine/templates.h"
+#include "menus/PopUp_close_Script.h"
 #include "shell/Audio_Controller.h"
 #include "shell/ID_Controller.h"
 #include "shell/LocalizationController.h"
-#include "shell/PopUp_close_Script.h"
 #include "shell/ScreenAnchor.h"
 #include "shell/Sprite_Change_Script.h"
 #include "shell/StartBtnScript.h"
@@ -57,11 +57,11 @@ void popup(GameObject& root, const std::string& words_sprite) {
     root.add_component<engine::Tappable>(engine::Vec2{4.4f, 2.86f}, [] {});
     picture(root, "words", {0, 0.2f, -0.1f}, words_sprite);
     GameObject& close = picture(root, "close_btn", {3.9f, 2.35f, -0.2f}, "popup_close");
-    auto& closer = close.add_component<shell::PopUp_close_Script>();
+    auto& closer = close.add_component<menus::PopUp_close_Script>();
     (void)closer;
-    const auto handle = close.component_handle<shell::PopUp_close_Script>();
+    const auto handle = close.component_handle<menus::PopUp_close_Script>();
     close.add_component<engine::Tappable>(engine::Vec2{0.55f, 0.55f}, [handle] {
-        handle.call(&shell::PopUp_close_Script::onClickAct);
+        handle.call(&menus::PopUp_close_Script::onClickAct);
     });
 }
 

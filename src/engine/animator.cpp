@@ -19,14 +19,18 @@ const AnimationState* AnimationGraph::state(const std::string& name) const {
 
 Animator::Animator(std::shared_ptr<const AnimationGraph> graph) : graph_(std::move(graph)) {}
 
-void Animator::on_create() { enter(graph_->entry); }
+void Animator::on_create() {
+    enter(graph_->entry);
+}
 
 void Animator::visit_fields(FieldVisitor& fields) {
     fields.field("speed", speed);
     fields.shown("state", state_);
 }
 
-void Animator::set_bool(const std::string& name, bool value) { bools_[name] = value; }
+void Animator::set_bool(const std::string& name, bool value) {
+    bools_[name] = value;
+}
 
 bool Animator::get_bool(const std::string& name) const {
     auto found = bools_.find(name);
@@ -38,9 +42,13 @@ void Animator::set_trigger(const std::string& name) {
     take_transitions();
 }
 
-void Animator::reset_trigger(const std::string& name) { triggers_.erase(name); }
+void Animator::reset_trigger(const std::string& name) {
+    triggers_.erase(name);
+}
 
-void Animator::play(const std::string& state) { enter(state); }
+void Animator::play(const std::string& state) {
+    enter(state);
+}
 
 float Animator::current_state_length() const {
     const AnimationState* state = graph_->state(state_);
@@ -110,7 +118,8 @@ void Animator::apply_pose() {
     const float t = state->length > 0 ? std::clamp(time_ / state->length, 0.0f, 1.0f) : 0;
     if (!state->frames.empty()) {
         const auto count = state->frames.size();
-        const auto index = std::min(count - 1, static_cast<std::size_t>(t * static_cast<float>(count)));
+        const auto index =
+            std::min(count - 1, static_cast<std::size_t>(t * static_cast<float>(count)));
         if (auto* sprite = object().get_component<SpriteRenderer>()) {
             sprite->sprite = state->frames[index];
         }

@@ -48,7 +48,7 @@ struct AnimationGraph {
 
 // Runs an animation graph on its object: bools, triggers, a playback speed (0 stops it).
 class Animator final : public Component {
-public:
+  public:
     explicit Animator(std::shared_ptr<const AnimationGraph> graph);
 
     std::string_view type_name() const override { return "Animator"; }
@@ -68,7 +68,7 @@ public:
     float current_state_length() const;
     float state_time() const { return time_; }
 
-private:
+  private:
     void enter(const std::string& state);
     void take_transitions();
     void apply_pose();

@@ -4,10 +4,12 @@
 
 namespace engine {
 
-platform::Audio* AudioSource::audio() const { return services().audio; }
+engine::Audio* AudioSource::audio() const {
+    return services().audio;
+}
 
 void AudioSource::play() {
-    platform::Audio* mixer = audio();
+    engine::Audio* mixer = audio();
     if (mixer == nullptr || clip.empty()) {
         return;
     }
@@ -17,21 +19,21 @@ void AudioSource::play() {
 
 void AudioSource::stop() {
     if (voice_ != 0) {
-        if (platform::Audio* mixer = audio()) {
+        if (engine::Audio* mixer = audio()) {
             mixer->stop(voice_);
         }
         voice_ = 0;
     }
 }
 
-void AudioSource::play_one_shot(const platform::SoundClip& shot) {
-    if (platform::Audio* mixer = audio(); mixer != nullptr && !shot.empty()) {
+void AudioSource::play_one_shot(const engine::SoundClip& shot) {
+    if (engine::Audio* mixer = audio(); mixer != nullptr && !shot.empty()) {
         mixer->play(shot, false);
     }
 }
 
 bool AudioSource::is_playing() const {
-    platform::Audio* mixer = audio();
+    engine::Audio* mixer = audio();
     return mixer != nullptr && voice_ != 0 && mixer->playing(voice_);
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "engine/audio.h"
 #include "engine/component.h"
-#include "platform/audio.h"
 
 namespace engine {
 
 // A sound emitter on an object: its own clip (play restarts it, may loop) and one-shot clips
 // that mix with whatever is sounding. Its looping sound ends with the object.
 class AudioSource final : public Component {
-public:
+  public:
     AudioSource() = default;
-    explicit AudioSource(platform::SoundClip own, bool looping = false)
+    explicit AudioSource(engine::SoundClip own, bool looping = false)
         : clip(std::move(own)), loop(looping) {}
 
     std::string_view type_name() const override { return "AudioSource"; }
@@ -18,16 +18,16 @@ public:
 
     void play();
     void stop();
-    void play_one_shot(const platform::SoundClip& shot);
+    void play_one_shot(const engine::SoundClip& shot);
     bool is_playing() const;
 
-    platform::SoundClip clip;
+    engine::SoundClip clip;
     bool loop = false;
 
-private:
-    platform::Audio* audio() const;
+  private:
+    engine::Audio* audio() const;
 
-    platform::VoiceId voice_ = 0;
+    engine::VoiceId voice_ = 0;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 // Orthographic camera centred at (0, 0) at z = -10: sees y from -5 to 5 and x as wide as the
 // window's aspect allows, and draws what lies between z = -9.7 and z = 1000.
 class Camera {
-public:
+  public:
     static constexpr float kHalfHeight = 5.0f;
     static constexpr float kNearZ = -9.7f;
     static constexpr float kFarZ = 1000.0f;
@@ -24,7 +24,7 @@ public:
     Vec2 world_to_screen(Vec2 world) const;
     Vec2 screen_to_world(Vec2 screen) const;
 
-private:
+  private:
     int width_px_ = 1280;
     int height_px_ = 720;
 };

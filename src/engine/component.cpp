@@ -25,10 +25,18 @@ Routine call_repeating(float first, float every, std::function<void()> action) {
 
 Component::~Component() = default;
 
-Scene& Component::scene() const { return object_->scene(); }
-const Services& Component::services() const { return scene().services(); }
-Log& Component::log() const { return scene().log(); }
-ObjectHandle Component::object_handle() const { return object_->handle(); }
+Scene& Component::scene() const {
+    return object_->scene();
+}
+const Services& Component::services() const {
+    return scene().services();
+}
+Log& Component::log() const {
+    return scene().log();
+}
+ObjectHandle Component::object_handle() const {
+    return object_->handle();
+}
 
 void Component::start_routine(Routine routine, std::string name) {
     if (routine.done() || removed_) {
@@ -102,9 +110,8 @@ void Component::resume_routines() {
 }
 
 void Component::sweep_routines() {
-    std::erase_if(routines_, [](const RoutineSlot& slot) {
-        return slot.stopped || slot.routine.done();
-    });
+    std::erase_if(routines_,
+                  [](const RoutineSlot& slot) { return slot.stopped || slot.routine.done(); });
 }
 
 }  // namespace engine

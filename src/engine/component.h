@@ -20,7 +20,7 @@ struct Services;
 // A behaviour bound to one scene object. The object owns it; the scene calls its hooks in the
 // order components were created.
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -67,7 +67,7 @@ public:
     static Wait wait(double seconds) { return Wait{seconds}; }
     static NextFrame next_frame() { return {}; }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
 

@@ -41,7 +41,7 @@ namespace engine {
 //
 // Emscripten: fsync is a no-op on MEMFS; persisting IDBFS (FS.syncfs) is the web backend's job.
 class DurableFile {
-public:
+  public:
     // Says why a parsed document cannot be used, or returns an empty string when it can.
     using Validator = std::function<std::string(const nlohmann::json&)>;
 
@@ -97,7 +97,7 @@ public:
     // Applies to every DurableFile in the process until cleared with std::nullopt.
     static void inject_fault_for_testing(std::optional<Fault> fault);
 
-private:
+  private:
     struct Replaced {
         std::string error;
         bool renamed = false;

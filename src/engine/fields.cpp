@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 class FieldSetter final : public FieldVisitor {
-public:
+  public:
     FieldSetter(std::string_view name, std::string_view value) : name_(name), value_(value) {}
 
     void field(std::string_view name, std::int32_t& value) override {
@@ -58,7 +58,7 @@ public:
     bool matched() const { return matched_; }
     bool fitted() const { return fitted_; }
 
-private:
+  private:
     std::string_view name_;
     std::string_view value_;
     bool matched_ = false;

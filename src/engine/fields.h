@@ -14,7 +14,7 @@ namespace engine {
 // Components name their state fields through this, once, for dumps and for switches set from
 // the command line.
 class FieldVisitor {
-public:
+  public:
     virtual ~FieldVisitor() = default;
     virtual void field(std::string_view name, std::int32_t& value) = 0;
     virtual void field(std::string_view name, float& value) = 0;
@@ -29,8 +29,10 @@ public:
 
 // Writes every field into a JSON object.
 class FieldDumper final : public FieldVisitor {
-public:
-    void field(std::string_view name, std::int32_t& value) override { out[std::string(name)] = value; }
+  public:
+    void field(std::string_view name, std::int32_t& value) override {
+        out[std::string(name)] = value;
+    }
     void field(std::string_view name, float& value) override { out[std::string(name)] = value; }
     void field(std::string_view name, bool& value) override { out[std::string(name)] = value; }
     void field(std::string_view name, std::string& value) override {
@@ -45,7 +47,7 @@ public:
 
 // "Class.field=value" switches, applied to each matching component before its creation step.
 class FieldOverrides {
-public:
+  public:
     struct Entry {
         std::string field;
         std::string value;
@@ -64,7 +66,7 @@ public:
         return entries_;
     }
 
-private:
+  private:
     std::map<std::string, std::vector<Entry>, std::less<>> entries_;
 };
 

@@ -18,7 +18,9 @@ Vec2 rotate(Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-float safe_inverse(float v) { return v == 0 ? 0 : 1 / v; }
+float safe_inverse(float v) {
+    return v == 0 ? 0 : 1 / v;
+}
 
 }  // namespace
 
@@ -27,7 +29,9 @@ GameObject::GameObject(Scene& scene, ObjectId id, std::uint64_t serial, std::str
 
 GameObject::~GameObject() = default;
 
-ObjectHandle GameObject::handle() const { return ObjectHandle(&scene_, id_); }
+ObjectHandle GameObject::handle() const {
+    return ObjectHandle(&scene_, id_);
+}
 
 void GameObject::set_name(std::string name) {
     scene_.index_remove(scene_.by_name_, name_, id_);
@@ -57,8 +61,7 @@ void GameObject::remove_tag(std::string_view tag) {
 }
 
 Vec3 GameObject::local_to_world(Vec3 local) const {
-    const Vec3 scaled{local.x * local_scale_.x, local.y * local_scale_.y,
-                      local.z * local_scale_.z};
+    const Vec3 scaled{local.x * local_scale_.x, local.y * local_scale_.y, local.z * local_scale_.z};
     const Vec2 turned = rotate(scaled.xy(), local_rotation_);
     const Vec3 in_parent{local_position_.x + turned.x, local_position_.y + turned.y,
                          local_position_.z + scaled.z};
@@ -180,7 +183,9 @@ float GameObject::world_alpha() const {
     return alpha;
 }
 
-void GameObject::remove() { scene_.remove(handle()); }
+void GameObject::remove() {
+    scene_.remove(handle());
+}
 
 void GameObject::adopt(std::unique_ptr<Component> component) {
     component->object_ = this;

@@ -18,7 +18,7 @@ class Scene;
 
 // A thing in a scene: name, tags, transform, active flag, picture alpha and components.
 class GameObject {
-public:
+  public:
     GameObject(Scene& scene, ObjectId id, std::uint64_t serial, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -87,7 +87,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     void remove_component(Component& component);
 
-private:
+  private:
     friend class Scene;
 
     void adopt(std::unique_ptr<Component> component);

@@ -21,7 +21,7 @@ struct ObjectId {
 
 // A link to a scene object that reads as empty once the object is gone.
 class ObjectHandle {
-public:
+  public:
     ObjectHandle() = default;
     ObjectHandle(const Scene* scene, ObjectId id) : scene_(scene), id_(id) {}
 
@@ -47,7 +47,7 @@ public:
     // The object's live component with this serial, or nothing.
     Component* component_by_serial(std::uint64_t serial) const;
 
-private:
+  private:
     const Scene* scene_ = nullptr;
     ObjectId id_;
     mutable bool reported_ = false;
@@ -56,7 +56,7 @@ private:
 // A link to one component of an object; empty once the component or its object is gone.
 template <class T>
 class ComponentHandle {
-public:
+  public:
     ComponentHandle() = default;
     ComponentHandle(ObjectHandle object, std::uint64_t serial) : object_(object), serial_(serial) {}
 
@@ -74,7 +74,7 @@ public:
         }
     }
 
-private:
+  private:
     ObjectHandle object_;
     std::uint64_t serial_ = 0;
 };

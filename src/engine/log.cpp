@@ -10,9 +10,15 @@ Log::Log() = default;
 void Log::write(LogLevel level, std::string_view line) {
     std::string text;
     switch (level) {
-        case LogLevel::info: text = "info: "; break;
-        case LogLevel::warning: text = "warning: "; break;
-        case LogLevel::error: text = "error: "; break;
+        case LogLevel::info:
+            text = "info: ";
+            break;
+        case LogLevel::warning:
+            text = "warning: ";
+            break;
+        case LogLevel::error:
+            text = "error: ";
+            break;
     }
     text.append(line);
     if (to_stderr_) {

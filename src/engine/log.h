@@ -15,7 +15,7 @@ enum class LogLevel { info, warning, error };
 // The development log. Lines never reach the child; they go to stderr and/or a file, and the
 // newest ones are kept in memory for dumps and tests.
 class Log {
-public:
+  public:
     Log();
 
     void info(std::string_view line) { write(LogLevel::info, line); }
@@ -33,7 +33,7 @@ public:
     bool contains(std::string_view fragment) const;
     std::size_t capacity() const { return capacity_; }
 
-private:
+  private:
     std::deque<std::string> lines_;
     std::size_t capacity_ = 2000;
     bool to_stderr_ = false;

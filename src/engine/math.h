@@ -26,10 +26,16 @@ struct Vec3 {
     Vec2 xy() const { return {x, y}; }
 };
 
-inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline Vec3 lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * t;
+}
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 constexpr float kPi = 3.14159265358979323846f;
-inline float radians(float degrees) { return degrees * kPi / 180.0f; }
+inline float radians(float degrees) {
+    return degrees * kPi / 180.0f;
+}
 
 }  // namespace engine

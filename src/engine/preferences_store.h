@@ -37,7 +37,7 @@ namespace engine {
 //
 // Single-threaded: use it from the main thread.
 class PreferencesStore {
-public:
+  public:
     static constexpr std::string_view kFormat = "poppo-preferences";
 
     // Loads `file` (or its backup) at once; a missing file means all defaults.
@@ -62,7 +62,7 @@ public:
     bool write_pending() const { return dirty_; }
     const std::filesystem::path& path() const { return file_.path(); }
 
-private:
+  private:
     void put(std::string_view key, std::string_view type, nlohmann::json value);
 
     Log& log_;

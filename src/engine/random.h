@@ -10,7 +10,7 @@ namespace engine {
 // Uniform random numbers. Integer ranges exclude the upper bound (0 to 1 always gives 0); float
 // ranges include both bounds. Tests may script the values that come out.
 class Random {
-public:
+  public:
     Random();  // seeded from entropy
     explicit Random(std::uint64_t seed) : engine_(seed) {}
 
@@ -22,7 +22,7 @@ public:
     void script(std::vector<double> values);
     bool scripted() const { return !script_.empty(); }
 
-private:
+  private:
     std::mt19937_64 engine_;
     std::deque<double> script_;
 };

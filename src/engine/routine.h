@@ -17,7 +17,7 @@ struct FrameClock {
 // A timed routine: a coroutine owned by the component that started it. It runs at once up to its
 // first wait and is resumed between frame steps, never twice in one frame.
 class Routine {
-public:
+  public:
     struct promise_type {
         const FrameClock* clock = nullptr;
         double resume_at = 0;
@@ -54,7 +54,7 @@ public:
     bool done() const { return !handle_ || handle_.done(); }
     Handle handle() const { return handle_; }
 
-private:
+  private:
     void reset() {
         if (handle_) {
             handle_.destroy();

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Runtime::Runtime(Services services) : services_(services) { services_.loader = this; }
+Runtime::Runtime(Services services) : services_(services) {
+    services_.loader = this;
+}
 
 Runtime::~Runtime() = default;
 
@@ -12,7 +14,9 @@ void Runtime::add_scene(std::string name, SceneBuilder build) {
     builders_[std::move(name)] = std::move(build);
 }
 
-bool Runtime::has_scene(std::string_view name) const { return builders_.count(name) != 0; }
+bool Runtime::has_scene(std::string_view name) const {
+    return builders_.count(name) != 0;
+}
 
 bool Runtime::load_scene(std::string_view name) {
     auto found = builders_.find(name);

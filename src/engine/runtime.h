@@ -14,13 +14,13 @@ namespace engine {
 
 // The progress of one asynchronous scene load, as the component that asked sees it.
 class SceneLoad {
-public:
+  public:
     explicit SceneLoad(std::string scene) : scene_(std::move(scene)) {}
     const std::string& scene() const { return scene_; }
     bool done() const { return done_; }
     float progress() const { return progress_; }
 
-private:
+  private:
     friend class Runtime;
     std::string scene_;
     float progress_ = 0;
@@ -28,7 +28,7 @@ private:
 };
 
 class SceneLoader {
-public:
+  public:
     virtual ~SceneLoader() = default;
     virtual bool has_scene(std::string_view name) const = 0;
     // Starts loading; the new scene replaces the current one at the end of a later frame.
@@ -39,7 +39,7 @@ using SceneBuilder = std::function<void(Scene&)>;
 
 // Holds the current scene and the scenes that can be loaded by name, and runs frames.
 class Runtime final : public SceneLoader {
-public:
+  public:
     explicit Runtime(Services services);
     ~Runtime() override;
 
@@ -65,7 +65,7 @@ public:
     Services& services() { return services_; }
     std::uint64_t frames() const { return frames_; }
 
-private:
+  private:
     struct Pending {
         std::shared_ptr<SceneLoad> load;
         std::uint64_t requested_at = 0;

@@ -40,7 +40,7 @@ namespace engine {
 //
 // Single-threaded: use it from the main thread.
 class SaveStore {
-public:
+  public:
     static constexpr std::string_view kFormat = "poppo-save";
 
     // Loads `file` (or its backup) at once; a missing file means all defaults.
@@ -67,7 +67,7 @@ public:
     bool write_pending() const { return file_.failing(); }
     const std::filesystem::path& path() const { return file_.path(); }
 
-private:
+  private:
     void put(std::string_view key, std::string_view type, nlohmann::json value);
 
     Log& log_;

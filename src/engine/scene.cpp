@@ -36,9 +36,7 @@ void ObjectHandle::note_empty_use() const {
 }
 
 Scene::Scene(std::string name, Services services)
-    : name_(std::move(name)),
-      services_(services),
-      tweens_(std::make_unique<TweenEngine>(*this)) {}
+    : name_(std::move(name)), services_(services), tweens_(std::make_unique<TweenEngine>(*this)) {}
 
 Scene::~Scene() {
     // Components may reach for other objects while they wind down, so everything stays
@@ -55,8 +53,12 @@ Scene::~Scene() {
     slots_.clear();
 }
 
-Log& Scene::log() const { return *services_.log; }
-Random& Scene::random() const { return *services_.random; }
+Log& Scene::log() const {
+    return *services_.log;
+}
+Random& Scene::random() const {
+    return *services_.random;
+}
 
 ObjectHandle Scene::create(std::string name, ObjectHandle parent) {
     std::uint32_t index = 0;
@@ -148,7 +150,9 @@ void Scene::remove(ObjectHandle handle) {
     removals_.push_back(object->id());
 }
 
-void Scene::remove_first_with_tag(std::string_view tag) { remove(find_with_tag(tag)); }
+void Scene::remove_first_with_tag(std::string_view tag) {
+    remove(find_with_tag(tag));
+}
 
 void Scene::remove_all_with_tag(std::string_view tag) {
     for (ObjectHandle handle : find_all_with_tag(tag)) {
@@ -177,10 +181,9 @@ std::vector<ObjectHandle> Scene::objects() const {
 void Scene::index_add(Index& index, const std::string& key, const GameObject& object) {
     auto& ids = index[key];
     // Kept in creation order so that the front is the oldest carrier.
-    auto at = std::upper_bound(ids.begin(), ids.end(), object.serial(),
-                               [this](std::uint64_t serial, ObjectId id) {
-                                   return serial < resolve(id)->serial();
-                               });
+    auto at = std::upper_bound(
+        ids.begin(), ids.end(), object.serial(),
+        [this](std::uint64_t serial, ObjectId id) { return serial < resolve(id)->serial(); });
     ids.insert(at, object.id());
 }
 

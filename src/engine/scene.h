@@ -22,7 +22,7 @@ class TweenEngine;
 // One loaded scene: its objects, the frame loop that drives their components, look-ups by name
 // and tag, tap routing and the draw list.
 class Scene {
-public:
+  public:
     // The longest frame time a step honours, so a stall does not teleport the scenery.
     static constexpr float kMaxFrameTime = 1.0f / 3.0f;
 
@@ -68,13 +68,13 @@ public:
     // Builds many objects as one unit: creation steps wait until the outermost batch closes,
     // so a component's creation step sees its whole template.
     class Batch {
-    public:
+      public:
         explicit Batch(Scene& scene) : scene_(scene) { ++scene_.batch_depth_; }
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
         ~Batch() { scene_.close_batch(); }
 
-    private:
+      private:
         Scene& scene_;
     };
 
@@ -91,7 +91,7 @@ public:
     template <class T>
     std::vector<T*> components_of_type() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 

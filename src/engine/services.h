@@ -1,12 +1,9 @@
 #pragma once
 
-namespace platform {
-class Audio;
-class Device;
-}  // namespace platform
-
 namespace engine {
 
+class Audio;
+class Device;
 class Log;
 class Random;
 class TemplateCatalog;
@@ -21,8 +18,8 @@ class AssetCatalog;
 struct Services {
     Log* log = nullptr;
     Random* random = nullptr;
-    platform::Audio* audio = nullptr;
-    platform::Device* device = nullptr;
+    Audio* audio = nullptr;
+    Device* device = nullptr;
     const TemplateCatalog* templates = nullptr;
     const FieldOverrides* overrides = nullptr;
     SaveStore* save_store = nullptr;

@@ -10,7 +10,7 @@ namespace engine {
 // Makes an object answer a press: a box around the object (scaled with it) and one handler.
 // A press goes to the topmost visible tappable object under the pointer and to no other.
 class Tappable final : public Component {
-public:
+  public:
     Tappable() = default;
     Tappable(Vec2 half_extent, std::function<void()> handler)
         : half_size(half_extent), on_click(std::move(handler)) {}

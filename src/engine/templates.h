@@ -28,13 +28,13 @@ using TemplateBuilder = std::function<void(GameObject& root)>;
 
 // The named templates a game can copy into its scenes.
 class TemplateCatalog {
-public:
+  public:
     void add(std::string name, TemplateBuilder build);
     const TemplateBuilder* find(std::string_view name) const;
     bool has(std::string_view name) const { return find(name) != nullptr; }
     std::vector<std::string> names() const;
 
-private:
+  private:
     std::map<std::string, TemplateBuilder, std::less<>> builders_;
 };
 

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "engine/animator.h"
+#include "engine/audio.h"
 #include "engine/audio_source.h"
 #include "engine/component.h"
 #include "engine/handle.h"
-#include "platform/audio.h"
 
 namespace hearts {
 
@@ -25,7 +25,7 @@ class Heart_plus_Btn_Script final : public engine::Component {
     void Heart_pop();
     void onClickAct();
 
-    platform::SoundClip se{"pop", "se"};
+    engine::SoundClip se{"pop", "se"};
     engine::ComponentHandle<engine::AudioSource> audioSource;
     engine::ObjectHandle canvas;
     std::string Heart_plus_0_j;

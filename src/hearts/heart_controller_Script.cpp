@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/device.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/preferences_store.h"
@@ -9,7 +10,6 @@
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "hearts/Heart_plus_Btn_Script.h"
-#include "platform/device.h"
 #include "shell/Sprite_Change_Script.h"
 #include "shell/field_views.h"
 #include "shell/saved_keys.h"
@@ -227,7 +227,7 @@ void heart_controller_Script::bounce_plus_button() {
     anotherScript.call(&Heart_plus_Btn_Script::Heart_pop);
 }
 
-void heart_controller_Script::play(const platform::SoundClip& clip) {
+void heart_controller_Script::play(const engine::SoundClip& clip) {
     if (engine::AudioSource* source = audioSource.get()) {
         source->play_one_shot(clip);
     }

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio.h"
 #include "engine/audio_source.h"
 #include "engine/component.h"
 #include "engine/date.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
 #include "engine/sprite.h"
-#include "platform/audio.h"
 
 namespace hearts {
 
@@ -51,9 +51,9 @@ class heart_controller_Script final : public engine::Component {
     void SP_BTN_OFF();
 
     bool easyS = false;
-    platform::SoundClip kirarin{"kirarin", "kirarin"};
-    platform::SoundClip pinporon{"pinporon", "pinporon"};
-    platform::SoundClip poon{"poon", "poon"};
+    engine::SoundClip kirarin{"kirarin", "kirarin"};
+    engine::SoundClip pinporon{"pinporon", "pinporon"};
+    engine::SoundClip poon{"poon", "poon"};
     engine::ComponentHandle<engine::AudioSource> audioSource;
     engine::ComponentHandle<engine::TextLabel> TESTText1;
     engine::ComponentHandle<engine::TextLabel> TESTText2;
@@ -88,7 +88,7 @@ class heart_controller_Script final : public engine::Component {
     void show_count();
     void save_count();
     void bounce_plus_button();
-    void play(const platform::SoundClip& clip);
+    void play(const engine::SoundClip& clip);
     bool japanese() const;
     void create_under_canvas(const std::string& template_name);
 

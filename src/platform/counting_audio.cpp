@@ -2,7 +2,7 @@
 
 namespace platform {
 
-VoiceId CountingAudio::play(const SoundClip& clip, bool loop) {
+engine::VoiceId CountingAudio::play(const engine::SoundClip& clip, bool loop) {
     ++counts_[clip.label.empty() ? clip.asset : clip.label];
     return inner_.play(clip, loop);
 }

@@ -3,25 +3,25 @@
 #include <map>
 #include <string>
 
-#include "platform/audio.h"
+#include "engine/audio.h"
 
 namespace platform {
 
 // Passes every call on to another mixer and counts each play under the clip's label (its asset
 // when it has none), whether or not the mixer could sound it.
-class CountingAudio final : public Audio {
+class CountingAudio final : public engine::Audio {
   public:
-    explicit CountingAudio(Audio& inner) : inner_(inner) {}
+    explicit CountingAudio(engine::Audio& inner) : inner_(inner) {}
 
-    VoiceId play(const SoundClip& clip, bool loop) override;
-    void stop(VoiceId voice) override { inner_.stop(voice); }
-    bool playing(VoiceId voice) const override { return inner_.playing(voice); }
+    engine::VoiceId play(const engine::SoundClip& clip, bool loop) override;
+    void stop(engine::VoiceId voice) override { inner_.stop(voice); }
+    bool playing(engine::VoiceId voice) const override { return inner_.playing(voice); }
     void set_paused(bool paused) override { inner_.set_paused(paused); }
 
     const std::map<std::string, int>& counts() const { return counts_; }
 
   private:
-    Audio& inner_;
+    engine::Audio& inner_;
     std::map<std::string, int> counts_;
 };
 

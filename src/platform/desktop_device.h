@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/date.h"
-#include "platform/device.h"
+#include "engine/device.h"
 
 namespace engine {
 class Log;
@@ -25,7 +25,7 @@ struct DeviceSettings {
 
 // The desktop as the game sees it. Addresses pass the desktop address rule and then go to
 // `launch` (a browser in a window, a record in headless runs).
-class DesktopDevice final : public Device {
+class DesktopDevice final : public engine::Device {
   public:
     using Launcher = std::function<bool(const std::string& address)>;
 
@@ -33,7 +33,7 @@ class DesktopDevice final : public Device {
                   engine::Log& log);
 
     std::string system_language() const override { return settings_.language; }
-    PlatformKind platform() const override { return PlatformKind::desktop; }
+    engine::PlatformKind platform() const override { return engine::PlatformKind::desktop; }
     bool network_reachable() const override;
     engine::Date today() const override;
     std::optional<float> compass_heading() const override { return settings_.compass_heading; }

@@ -412,7 +412,7 @@ engine::ObjectHandle GameControllerScript::copy_under_canvas(const std::string& 
     return scene().instantiate(name, placement);
 }
 
-void GameControllerScript::play_once(const platform::SoundClip& clip) {
+void GameControllerScript::play_once(const engine::SoundClip& clip) {
     if (auto* source = audioSource.get()) {
         source->play_one_shot(clip);
     }

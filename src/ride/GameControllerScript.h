@@ -40,7 +40,7 @@ class GameControllerScript final : public engine::Component {
     Templates sl;
     Templates FireGauge;
     Templates btn;
-    platform::SoundClip bell, pop, pui;
+    engine::SoundClip bell, pop, pui;
     Templates bg_5_1_kirikae, bg_5_2_kirikae, bg_4_1_kirikae, bg_4_2_kirikae;
     Templates bg_3_1_kirikae, bg_3_2_kirikae, bg_2_1_kirikae, bg_2_2_kirikae;
     Templates bg_1_1_kirikae, bg_1_2_kirikae, bg_00_1_kirikae, bg_00_2_kirikae;
@@ -120,7 +120,7 @@ class GameControllerScript final : public engine::Component {
     void build_scenery(float second_piece_x);
     void scroll_scenery(float dt);
     void brake(float amount);
-    void play_once(const platform::SoundClip& clip);
+    void play_once(const engine::SoundClip& clip);
 
     engine::Routine jikansa();
     engine::Routine jikansa_iruka2();

@@ -95,7 +95,7 @@ void MasconBtnScript::shift_panels(float dz) {
     move_z(scene().find_with_tag("mascon").get(), dz);
 }
 
-void MasconBtnScript::play_once(const platform::SoundClip& clip) {
+void MasconBtnScript::play_once(const engine::SoundClip& clip) {
     if (auto* source = audioSource.get()) {
         source->play_one_shot(clip);
     }

@@ -25,7 +25,7 @@ class MasconBtnScript final : public engine::Component {
     // Given by the scene.
     std::string mascon_j, mascon_e;
     std::string masconerror;
-    platform::SoundClip fuii, pui, poon;
+    engine::SoundClip fuii, pui, poon;
 
     engine::ObjectHandle canvas;
     float mascon_mode = 0;
@@ -35,7 +35,7 @@ class MasconBtnScript final : public engine::Component {
 
   private:
     void shift_panels(float dz);
-    void play_once(const platform::SoundClip& clip);
+    void play_once(const engine::SoundClip& clip);
     engine::Routine jikansa();
 
     engine::ComponentHandle<GameControllerScript> controller_;

@@ -20,7 +20,7 @@ class NotchButton : public engine::Component {
     virtual void CallFunction() = 0;
     std::int32_t& Btn_on() { return btn_on; }
 
-    platform::SoundClip se;
+    engine::SoundClip se;
     std::int32_t btn_on = 0;
     engine::ComponentHandle<engine::Animator> anim;
     engine::ComponentHandle<engine::AudioSource> audioSource;

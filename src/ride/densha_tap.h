@@ -24,7 +24,7 @@ class densha_tap final : public engine::Component {
     void boost_up();
     void CallFunction();
 
-    platform::SoundClip se;
+    engine::SoundClip se;
     std::string heart_get;
     std::int32_t ikkai2 = 0;
     engine::ComponentHandle<engine::AudioSource> audioSource;

@@ -9,7 +9,7 @@ void Audio_Controller::on_start() {
     audioSource = object().component_handle<engine::AudioSource>();
 }
 
-void Audio_Controller::play(const platform::SoundClip& clip) {
+void Audio_Controller::play(const engine::SoundClip& clip) {
     if (engine::AudioSource* source = audioSource.get()) {
         source->play_one_shot(clip);
     }

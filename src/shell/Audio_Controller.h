@@ -2,10 +2,10 @@
 
 #include <string_view>
 
+#include "engine/audio.h"
 #include "engine/audio_source.h"
 #include "engine/component.h"
 #include "engine/handle.h"
-#include "platform/audio.h"
 
 namespace shell {
 
@@ -24,16 +24,16 @@ class Audio_Controller final : public engine::Component {
     void gachan_se() { play(gachan); }
     void bom_se() { play(bom); }
 
-    platform::SoundClip pui{"pui", "pui"};
-    platform::SoundClip pop{"pop", "pop"};
-    platform::SoundClip kirakirarin{"kirakirarin", "kirakirarin"};
-    platform::SoundClip po{"po", "po"};
-    platform::SoundClip gachan{"gachan", "gachan"};
-    platform::SoundClip bom{"bom", "bom"};
+    engine::SoundClip pui{"pui", "pui"};
+    engine::SoundClip pop{"pop", "pop"};
+    engine::SoundClip kirakirarin{"kirakirarin", "kirakirarin"};
+    engine::SoundClip po{"po", "po"};
+    engine::SoundClip gachan{"gachan", "gachan"};
+    engine::SoundClip bom{"bom", "bom"};
     engine::ComponentHandle<engine::AudioSource> audioSource;
 
   private:
-    void play(const platform::SoundClip& clip);
+    void play(const engine::SoundClip& clip);
 };
 
 }  // namespace shell

@@ -1,8 +1,8 @@
 #include "shell/LocalizationController.h"
 
+#include "engine/device.h"
 #include "engine/log.h"
 #include "engine/services.h"
-#include "platform/device.h"
 
 namespace shell {
 
@@ -15,7 +15,7 @@ bool is_japanese_language(std::string_view code) {
 }
 
 void LocalizationController::on_create() {
-    const platform::Device* device = services().device;
+    const engine::Device* device = services().device;
     if (device != nullptr && is_japanese_language(device->system_language())) {
         _isJapanese = true;
         log().info("******************** ローカリゼーション自動　日本語だ");

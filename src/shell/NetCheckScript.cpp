@@ -1,8 +1,8 @@
 #include "shell/NetCheckScript.h"
 
+#include "engine/device.h"
 #include "engine/scene.h"
 #include "engine/services.h"
-#include "platform/device.h"
 #include "shell/field_views.h"
 
 namespace shell {
@@ -13,7 +13,7 @@ void NetCheckScript::on_frame(float dt) {
 }
 
 void NetCheckScript::CheckNetworkState() {
-    const platform::Device* device = services().device;
+    const engine::Device* device = services().device;
     if (device == nullptr || device->network_reachable()) {
         scene().remove_all_with_tag("netAlt");
         ikkai = 0;

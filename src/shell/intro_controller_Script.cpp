@@ -1,10 +1,10 @@
 #include "shell/intro_controller_Script.h"
 
+#include "engine/device.h"
 #include "engine/log.h"
 #include "engine/preferences_store.h"
 #include "engine/scene.h"
 #include "engine/services.h"
-#include "platform/device.h"
 #include "shell/field_views.h"
 #include "shell/saved_keys.h"
 #include "shell/scene_load.h"
@@ -16,14 +16,14 @@ void intro_controller_Script::OS_checkState() {
         return;
     }
     switch (services().device->platform()) {
-        case platform::PlatformKind::android:
+        case engine::PlatformKind::android:
             oscheck = 0;
             break;
-        case platform::PlatformKind::ios:
+        case engine::PlatformKind::ios:
             oscheck = 1;
             break;
-        case platform::PlatformKind::desktop:
-        case platform::PlatformKind::web:
+        case engine::PlatformKind::desktop:
+        case engine::PlatformKind::web:
             break;
     }
 }

@@ -71,7 +71,8 @@ WriterRun run_and_kill(const fs::path& folder, int saves, std::chrono::microseco
 }
 
 TEST(StoreCrashTest, TwoHundredKillsDuringHeavySavingNeverLoseTheStore) {
-    const fs::path folder = fs::temp_directory_path() / ("poppo-crash-" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("poppo-crash-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     std::mt19937 random(20261223);
@@ -80,7 +81,8 @@ TEST(StoreCrashTest, TwoHundredKillsDuringHeavySavingNeverLoseTheStore) {
 
     int previous = 0;
     for (int round = 0; round < 200; ++round) {
-        const WriterRun run = run_and_kill(folder, saves(random), std::chrono::microseconds(extra_us(random)));
+        const WriterRun run =
+            run_and_kill(folder, saves(random), std::chrono::microseconds(extra_us(random)));
         engine::Log log;
         engine::SaveStore store(folder / "save.json", log);
         const int hearts = store.load_int("heartCount", 0);  // 0: nothing saved yet

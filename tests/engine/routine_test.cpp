@@ -14,7 +14,7 @@ using testing_support::TestWorld;
 
 // Notes the frame on which each of its routines passes each of its waits.
 class Waiter : public Component {
-public:
+  public:
     std::string_view type_name() const override { return "Waiter"; }
 
     Routine wait_then_note(double seconds) {
@@ -32,7 +32,7 @@ public:
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     RoutineTest() {
         world.start_empty_scene();
         waiter = &world.scene().create("w").get()->add_component<Waiter>();
@@ -93,8 +93,7 @@ TEST_F(RoutineTest, StoppingByNameEndsOnlyThoseCopies) {
 TEST_F(RoutineTest, RepeatingCallFirstAfterOneHundredThenEveryHundredFifty) {
     world.set_frame_time(0.25f);
     std::vector<double> called_at;
-    waiter->invoke_repeating("grant", 100, 150,
-                             [&] { called_at.push_back(world.scene().time()); });
+    waiter->invoke_repeating("grant", 100, 150, [&] { called_at.push_back(world.scene().time()); });
     world.step_seconds(560);
     ASSERT_EQ(called_at.size(), 4u);
     EXPECT_NEAR(called_at[0], 100, 1e-6);

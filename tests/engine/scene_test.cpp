@@ -18,7 +18,7 @@ using testing_support::TestWorld;
 
 // Writes each hook it receives, with its name, into a shared journal.
 class Recorder : public Component {
-public:
+  public:
     Recorder(std::string name, std::vector<std::string>& journal)
         : name_(std::move(name)), journal_(journal) {}
     std::string_view type_name() const override { return "Recorder"; }
@@ -35,13 +35,13 @@ public:
 
     std::function<void()> on_frame_action;
 
-private:
+  private:
     std::string name_;
     std::vector<std::string>& journal_;
 };
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     SceneTest() : scene(world.start_empty_scene()) {}
 
     GameObject& make(const std::string& name) { return *scene.create(name).get(); }
@@ -60,10 +60,10 @@ TEST_F(SceneTest, HooksRunInCreationOrderAndLateArrivalsStartNextFrame) {
     world.step();
 
     const std::vector<std::string> expected = {
-        "a.create", "b.create",                            // at creation
-        "a.start",  "b.start",  "a.frame", "c.create",     // frame 1: c made inside a's step
-        "b.frame",                                         // c takes no step in its own frame
-        "c.start",  "a.frame",  "b.frame", "c.frame"};     // frame 2: c starts first
+        "a.create", "b.create",                         // at creation
+        "a.start",  "b.start",  "a.frame", "c.create",  // frame 1: c made inside a's step
+        "b.frame",                                      // c takes no step in its own frame
+        "c.start",  "a.frame",  "b.frame", "c.frame"};  // frame 2: c starts first
     EXPECT_EQ(journal, expected);
 }
 
@@ -81,7 +81,8 @@ TEST_F(SceneTest, TemplateComponentsAreCreatedAfterTheWholeTemplateExists) {
         root.scene().create("right", root.handle());
     });
 
-    ObjectHandle copy = scene.instantiate("pair", {.position = Vec3{1, 2, 3}, .parent = {}, .keep_world_position = false});
+    ObjectHandle copy = scene.instantiate(
+        "pair", {.position = Vec3{1, 2, 3}, .parent = {}, .keep_world_position = false});
 
     EXPECT_EQ(children_seen, 2);
     ASSERT_TRUE(copy);
@@ -183,9 +184,9 @@ TEST_F(SceneTest, ParentingKeepsOrDropsTheWorldPosition) {
     EXPECT_EQ(local.position(), (Vec3{18, 2, 5}));
 
     world.templates().add("gauge", [](GameObject&) {});
-    ObjectHandle gauge = scene.instantiate("gauge", {.position = Vec3{1, 1, 0},
-                                                     .parent = canvas.handle(),
-                                                     .keep_world_position = false});
+    ObjectHandle gauge = scene.instantiate(
+        "gauge",
+        {.position = Vec3{1, 1, 0}, .parent = canvas.handle(), .keep_world_position = false});
     EXPECT_EQ(gauge.get()->position(), (Vec3{12, 2, 0}));
 }
 
@@ -237,8 +238,8 @@ TEST_F(SceneTest, DrawListIsFartherFirstWithTiesInCreationOrderAndCulledByDepth)
     for (const auto& item : scene.draw_list()) {
         order.push_back(item.picture);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"sky", "tie_old", "tie_young", "near",
-                                               "pushed_panel"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"sky", "tie_old", "tie_young", "near", "pushed_panel"}));
 }
 
 TEST_F(SceneTest, AsyncSceneLoadCompletesOnALaterFrame) {

@@ -55,7 +55,7 @@ TEST(AudioSourceTest, OneShotsMixAndTheLoopEndsWithTheObject) {
     TestWorld world;
     engine::Scene& scene = world.start_empty_scene();
     auto& source = scene.create("engine").get()->add_component<engine::AudioSource>(
-        platform::SoundClip{"steam", "joki"}, true);
+        engine::SoundClip{"steam", "joki"}, true);
 
     source.play();
     source.play_one_shot({"bell", "bell"});
@@ -77,7 +77,8 @@ std::shared_ptr<engine::AnimationGraph> wheel_graph() {
     auto graph = std::make_shared<engine::AnimationGraph>();
     graph->entry = "run";
     graph->states.push_back({"run", 0.4f, true, {"w0", "w1", "w2", "w3"}, {}});
-    graph->states.push_back({"tap", 0.5f, false, {}, {{0, 1, 0, 0}, {0.5f, 1.5f, 1, 0}, {1, 1, 0, 0}}});
+    graph->states.push_back(
+        {"tap", 0.5f, false, {}, {{0, 1, 0, 0}, {0.5f, 1.5f, 1, 0}, {1, 1, 0, 0}}});
     graph->states.push_back({"fire_on", 1.25f, false, {"door_open"}, {}});
     graph->transitions.push_back({"", "tap", "tap", "", true, false});
     graph->transitions.push_back({"tap", "run", "", "", true, true});

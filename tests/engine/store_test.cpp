@@ -69,7 +69,7 @@ std::string all_lines(const Log& log) {
 
 // A fresh folder per test, removed afterwards; also clears any injected fault.
 class StoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         static int counter = 0;
         dir_ = fs::temp_directory_path() /

@@ -54,7 +54,7 @@ TEST(DesktopDevice, SettingsOverrideTheMachine) {
     EXPECT_EQ(device.system_language(), "ja");
     EXPECT_EQ(device.today(), (engine::Date{2027, 3, 4}));
     EXPECT_EQ(device.compass_heading(), 90.0f);
-    EXPECT_EQ(device.platform(), platform::PlatformKind::desktop);
+    EXPECT_EQ(device.platform(), engine::PlatformKind::desktop);
     EXPECT_FALSE(device.network_reachable());
     device.force_network(true);
     EXPECT_TRUE(device.network_reachable());
@@ -67,7 +67,7 @@ TEST(CountingAudio, CountsEveryPlayByLabelAndPassesCallsThrough) {
     platform::CountingAudio audio(inner);
     audio.play({"bell_clip", "bell"}, false);
     audio.play({"bell_clip", "bell"}, false);
-    const platform::VoiceId loop = audio.play({"engine_clip", ""}, true);
+    const engine::VoiceId loop = audio.play({"engine_clip", ""}, true);
     audio.set_paused(true);
 
     EXPECT_EQ(audio.counts(), (std::map<std::string, int>{{"bell", 2}, {"engine_clip", 1}}));

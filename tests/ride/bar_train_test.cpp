@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "bar/bar_world.h"
 #include "engine/log.h"
 #include "hearts/heart_controller_Script.h"
 #include "ride/Ushiro_Densha_Script.h"
 #include "ride/densha_tap.h"
-#include "scenery/bar_world.h"
 
 namespace bar_test {
 namespace {

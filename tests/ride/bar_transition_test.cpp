@@ -1,10 +1,10 @@
 // Tunnels and the background change: the button's draws, the sweep and the transition flag.
 #include <gtest/gtest.h>
 
+#include "bar/BgCange_BTN.h"
+#include "bar/BgCange_BTN_fixed_set.h"
+#include "bar/bar_world.h"
 #include "ride/BgCangeScript.h"
-#include "ride/BgCange_BTN.h"
-#include "ride/BgCange_BTN_test.h"
-#include "scenery/bar_world.h"
 
 namespace bar_test {
 namespace {
@@ -17,8 +17,8 @@ class Transition : public ::testing::Test {
         bar.start_ride();
         bar.world.step(2);
     }
-    ride::BgCange_BTN& bg_button(int which = 0) {
-        auto all = bar.scene().components_of_type<ride::BgCange_BTN>();
+    bar::BgCange_BTN& bg_button(int which = 0) {
+        auto all = bar.scene().components_of_type<bar::BgCange_BTN>();
         EXPECT_GT(all.size(), static_cast<std::size_t>(which));
         return *all[static_cast<std::size_t>(which)];
     }
@@ -188,9 +188,9 @@ TEST(BackgroundTestButton, ForcesTheSetGivenBySwitches) {
     bar.world.overrides().set("BgCange_BTN_test", "bg_shitei", "3");
     bar.start_ride();
     bar.world.step(2);
-    auto tests = bar.scene().components_of_type<ride::BgCange_BTN_test>();
+    auto tests = bar.scene().components_of_type<bar::BgCange_BTN_test>();
     ASSERT_EQ(tests.size(), 1u);
-    ride::BgCange_BTN_test& button = *tests.front();
+    bar::BgCange_BTN_test& button = *tests.front();
     const float y0 = button.object().position().y;
     bar.world.tap(button.object().position().xy());
     EXPECT_EQ(bar.controller().bg_kirikae, 3);
@@ -207,7 +207,7 @@ TEST(BackgroundTestButton, AbsentWithoutItsSwitches) {
     BarWorld bar;
     bar.start_ride();
     bar.world.step();
-    EXPECT_TRUE(bar.scene().components_of_type<ride::BgCange_BTN_test>().empty());
+    EXPECT_TRUE(bar.scene().components_of_type<bar::BgCange_BTN_test>().empty());
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Launches, Intro,
 
 TEST(Intro, IPhoneStopsAfterItsLogLine) {
     GameWorld world;
-    world.device().kind = platform::PlatformKind::ios;
+    world.device().kind = engine::PlatformKind::ios;
     world.start_scene("intro");
     EXPECT_FALSE(reaches(world, "TitleScene"));
     EXPECT_TRUE(world.log().contains("iOSだにゃー"));

@@ -71,7 +71,8 @@ TEST_P(Soak, TwoHoursOfRandomTapsKeepTheRideWhole) {
     RecordProperty("most_objects", static_cast<int>(most_objects));
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, Soak, ::testing::Values(60, 30),
-                         [](const auto& param_info) { return std::to_string(param_info.param) + "fps"; });
+INSTANTIATE_TEST_SUITE_P(FrameRates, Soak, ::testing::Values(60, 30), [](const auto& param_info) {
+    return std::to_string(param_info.param) + "fps";
+});
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <atomic>
 
-#include "engine/game_object.h"
 #include <unistd.h>
+#include "engine/game_object.h"
 
 namespace testing_support {
 namespace {

@@ -20,7 +20,7 @@ namespace testing_support {
 // A whole runtime on the headless platform for scene tests: fixed frame time, seeded random,
 // a scripted device, a temporary data folder, and records of sounds, addresses and log lines.
 class TestWorld {
-public:
+  public:
     explicit TestWorld(float frame_time = 1.0f / 60.0f);
     ~TestWorld();
 
@@ -55,7 +55,7 @@ public:
     float frame_time() const { return frame_time_; }
     void set_frame_time(float dt) { frame_time_ = dt; }
 
-private:
+  private:
     float frame_time_;
     std::filesystem::path data_dir_;
     engine::Log log_;

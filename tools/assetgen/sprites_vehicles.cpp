@@ -97,7 +97,8 @@ void bullet(cairo_t* cr, const Livery& l, CarPiece part) {
         cairo_rectangle(cr, x0, 101, x1 - x0, 5);
         fill_plain(cr, l.body);
     }
-    windows(cr, part == CarPiece::tail ? 90 : 22, part == CarPiece::head ? 170 : kCarW - 22, 50, l.window);
+    windows(cr, part == CarPiece::tail ? 90 : 22, part == CarPiece::head ? 170 : kCarW - 22, 50,
+            l.window);
     if (part == CarPiece::head) {
         ellipse(cr, 222, 60, 26, 14);
         fill_outlined(cr, l.window, 4);

@@ -269,7 +269,8 @@ SpriteDef text_block_sprite(const Font& font, std::string name, const std::strin
     int width = 0;
     int height = 0;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        lines.push_back(text_sprite(font, name + "#" + std::to_string(i), texts[i], size_px, style));
+        lines.push_back(
+            text_sprite(font, name + "#" + std::to_string(i), texts[i], size_px, style));
         width = std::max(width, lines.back().w);
         height += lines.back().h;
     }

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
+#include "engine/audio.h"
 
 namespace platform {
 
 // A mixer that plays nothing and remembers everything: plays counted by label, voices that loop.
-class HeadlessAudio final : public Audio {
-public:
-    VoiceId play(const SoundClip& clip, bool loop) override;
-    void stop(VoiceId voice) override;
-    bool playing(VoiceId voice) const override;
+class HeadlessAudio final : public engine::Audio {
+  public:
+    engine::VoiceId play(const engine::SoundClip& clip, bool loop) override;
+    void stop(engine::VoiceId voice) override;
+    bool playing(engine::VoiceId voice) const override;
     void set_paused(bool paused) override { paused_ = paused; }
 
     // How often a clip held under `label` was started.
@@ -25,11 +25,11 @@ public:
     bool paused() const { return paused_; }
     void clear();
 
-private:
-    VoiceId next_ = 1;
+  private:
+    engine::VoiceId next_ = 1;
     std::map<std::string, int> counts_;
     std::vector<std::string> history_;
-    std::set<VoiceId> looping_;
+    std::set<engine::VoiceId> looping_;
     bool paused_ = false;
 };
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/device.h"
+#include "engine/device.h"
 
 namespace platform {
 
 // A device whose every answer is set by the test or the command line.
-class ScriptedDevice final : public Device {
-public:
+class ScriptedDevice final : public engine::Device {
+  public:
     std::string system_language() const override { return language; }
-    PlatformKind platform() const override { return kind; }
+    engine::PlatformKind platform() const override { return kind; }
     bool network_reachable() const override { return reachable; }
     engine::Date today() const override { return date; }
     std::optional<float> compass_heading() const override { return heading; }
@@ -22,7 +22,7 @@ public:
     }
 
     std::string language = "ja";
-    PlatformKind kind = PlatformKind::android;
+    engine::PlatformKind kind = engine::PlatformKind::android;
     bool reachable = true;
     engine::Date date{2027, 1, 1};
     std::optional<float> heading;

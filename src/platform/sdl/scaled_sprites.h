@@ -35,7 +35,7 @@ class ScaledSprites {
   public:
     struct Entry {
         SurfacePtr surface;
-        TexturePtr texture;  // made only for turned drawing, which needs the renderer
+        TexturePtr texture;   // made only for turned drawing, which needs the renderer
         bool opaque = false;  // copied without blending unless faded
     };
 

@@ -38,7 +38,7 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-VoiceId SdlAudio::play(const SoundClip& clip, bool loop) {
+engine::VoiceId SdlAudio::play(const engine::SoundClip& clip, bool loop) {
     auto found = chunks_.find(clip.asset);
     if (found == chunks_.end()) {
         if (reported_.insert(clip.asset).second) {
@@ -50,12 +50,12 @@ VoiceId SdlAudio::play(const SoundClip& clip, bool loop) {
     if (channel < 0 || channel >= kChannels) {
         return 0;  // every channel busy: this one-shot is dropped
     }
-    const VoiceId voice = next_++;
+    const engine::VoiceId voice = next_++;
     channel_voice_[static_cast<std::size_t>(channel)] = voice;
     return voice;
 }
 
-void SdlAudio::stop(VoiceId voice) {
+void SdlAudio::stop(engine::VoiceId voice) {
     for (std::size_t channel = 0; channel < channel_voice_.size(); ++channel) {
         if (voice != 0 && channel_voice_[channel] == voice) {
             Mix_HaltChannel(static_cast<int>(channel));
@@ -64,7 +64,7 @@ void SdlAudio::stop(VoiceId voice) {
     }
 }
 
-bool SdlAudio::playing(VoiceId voice) const {
+bool SdlAudio::playing(engine::VoiceId voice) const {
     for (std::size_t channel = 0; channel < channel_voice_.size(); ++channel) {
         if (voice != 0 && channel_voice_[channel] == voice) {
             return Mix_Playing(static_cast<int>(channel)) != 0;

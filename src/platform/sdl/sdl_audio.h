@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
+#include "engine/audio.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ namespace platform::sdl {
 
 // Sound through SDL_mixer: every clip of the catalogue loaded at start, each play on a free
 // channel of its own so overlapping sounds mix.
-class SdlAudio final : public Audio {
+class SdlAudio final : public engine::Audio {
   public:
     static constexpr int kChannels = 32;
 
@@ -29,9 +29,9 @@ class SdlAudio final : public Audio {
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    VoiceId play(const SoundClip& clip, bool loop) override;
-    void stop(VoiceId voice) override;
-    bool playing(VoiceId voice) const override;
+    engine::VoiceId play(const engine::SoundClip& clip, bool loop) override;
+    void stop(engine::VoiceId voice) override;
+    bool playing(engine::VoiceId voice) const override;
     void set_paused(bool paused) override;
 
   private:
@@ -40,9 +40,9 @@ class SdlAudio final : public Audio {
     engine::Log& log_;
     std::map<std::string, ChunkPtr, std::less<>> chunks_;
     // Which voice each channel sounds; a channel reused by a later play answers for that one.
-    std::vector<VoiceId> channel_voice_;
+    std::vector<engine::VoiceId> channel_voice_;
     std::set<std::string, std::less<>> reported_;
-    VoiceId next_ = 1;
+    engine::VoiceId next_ = 1;
 };
 
 }  // namespace platform::sdl

@@ -1,0 +1,21 @@
+#include "bar/Eki_BTN.h"
+
+#include "engine/scene.h"
+
+namespace bar {
+
+void Eki_BTN::act() {
+    if (!Ekisha.empty()) {
+        engine::Placement station;
+        station.position = engine::Vec3{-80, -1.708f, 37};
+        scene().instantiate(Ekisha, station);
+    }
+    if (!Ekigage.empty()) {
+        canvas = scene().find("Canvas");
+        engine::Placement gauge;
+        gauge.parent = canvas;
+        scene().instantiate(Ekigage, gauge);
+    }
+}
+
+}  // namespace bar

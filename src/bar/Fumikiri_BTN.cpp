@@ -1,0 +1,19 @@
+#include "bar/Fumikiri_BTN.h"
+
+namespace bar {
+
+void Fumikiri_BTN::on_frame(float dt) {
+    Bg_serect = current_set();
+    BarButton::on_frame(dt);
+}
+
+void Fumikiri_BTN::act() {
+    Bg_serect = current_set();
+    copy_for_set(bg_kirikae, Bg_serect);
+}
+
+void Fumikiri_BTN::visit_own_fields(engine::FieldVisitor& fields) {
+    fields.field("Bg_serect", Bg_serect);
+}
+
+}  // namespace bar

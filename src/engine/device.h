@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/date.h"
+
+namespace engine {
+
+enum class PlatformKind { android, ios, desktop, web };
+
+// What the game learns about the device it runs on.
+class Device {
+  public:
+    virtual ~Device() = default;
+    // ISO language code of the system language ("ja", "en", "zh", ...).
+    virtual std::string system_language() const = 0;
+    virtual PlatformKind platform() const = 0;
+    virtual bool network_reachable() const = 0;
+    virtual engine::Date today() const = 0;
+    // Degrees clockwise from north; empty when the device has no compass.
+    virtual std::optional<float> compass_heading() const = 0;
+    // Opens an address in the browser or store. Returns false when it was refused.
+    virtual bool open_url(const std::string& address) = 0;
+};
+
+}  // namespace engine
