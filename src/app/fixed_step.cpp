@@ -4,13 +4,6 @@
 #include <cmath>
 
 namespace app {
-namespace {
-
-// Sums of frame times drift by rounding; a step that is due within this is due.
-constexpr double kSlack = 1e-9;
-
-}  // namespace
-
 int FixedStep::frame_at(double now) {
     if (!started_) {
         started_ = true;
@@ -19,14 +12,14 @@ int FixedStep::frame_at(double now) {
     }
     owed_ += std::max(0.0, now - last_);
     last_ = now;
-    const double whole = std::floor((owed_ + kSlack) / kStep);
+    const double whole = std::floor((owed_ + early_) / kStep);
     if (whole > kMaxStepsPerFrame) {
         due_ = kMaxStepsPerFrame;
         owed_ = 0;
         return due_;
     }
     due_ = static_cast<int>(whole);
-    owed_ = std::max(0.0, owed_ - whole * kStep);
+    owed_ -= whole * kStep;
     return due_;
 }
 

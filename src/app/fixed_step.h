@@ -15,6 +15,9 @@ class FixedStep {
     // The first frame, and the first after restart(), counts as `first_frame` seconds long.
     int frame_at(double now);
     void set_first_frame(double seconds) { first_frame_ = seconds; }
+    // A host whose clock and sleeps are coarse may show a frame a little before a step is due;
+    // that step is taken then and the time borrowed is paid back, so none is lost or gained.
+    void set_early_allowance(double seconds) { early_ = seconds; }
     // Real time is not played until the next frame (a hidden window coming back).
     void restart() { started_ = false; }
 
@@ -26,9 +29,10 @@ class FixedStep {
 
   private:
     double first_frame_ = kStep;
+    double early_ = 1e-9;  // sums of frame times drift by rounding
     bool started_ = false;
     double last_ = 0;
-    double owed_ = 0;  // real time not yet turned into steps
+    double owed_ = 0;  // real time not yet turned into steps (below 0: borrowed)
     int due_ = 0;
 };
 

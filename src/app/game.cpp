@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kDefaultHeadlessSeconds = 10;
 constexpr std::size_t kLogTail = 50;
+// A window's clock counts milliseconds and its sleeps wake early by up to one.
+constexpr double kWindowEarlySeconds = 0.002;
 // How long a hidden window sleeps per frame.
 constexpr double kHiddenWaitSeconds = 0.1;
 // Run time is a sum of float frame times; allow for their rounding.
@@ -55,6 +57,8 @@ Game::Game(GameSetup setup, const engine::AssetCatalog& assets, Host& host, engi
     // first frame stands for one step.
     if (setup_.options.headless) {
         pacer_.set_first_frame(1.0 / setup_.options.fps);
+    } else {
+        pacer_.set_early_allowance(kWindowEarlySeconds);
     }
 }
 
@@ -157,6 +161,11 @@ nlohmann::json Game::dump() const {
     out["scene"] = scene != nullptr ? nlohmann::json(scene->name()) : nlohmann::json();
     out["frame"] = steps_;
     out["time"] = std::round(elapsed_ * 1e6) / 1e6;
+    // Frames the display showed or skipped as unchanged, and the drawable size.
+    out["display_frames"] = frames_;
+    if (scene != nullptr) {
+        out["viewport"] = {scene->camera().width_px(), scene->camera().height_px()};
+    }
     out["objects"] = scene != nullptr ? engine::dump_objects(*scene) : nlohmann::json::array();
     out["save_store"] = save_store_.snapshot();
     out["preferences"] = preferences_.snapshot();

@@ -35,8 +35,9 @@ class Host {
     virtual HostFrame begin_frame() = 0;
     // Draws the scene as it stands and shows it.
     virtual void present(const engine::Scene& scene) = 0;
-    // The frame changed nothing on screen: nothing is drawn. A host that paces itself may wait
-    // here, at most `seconds` (until the next step is due); a browser tab returns at once.
+    // The frame changed nothing on screen, so nothing is drawn. A host that paces itself waits
+    // here for its display's next frame (`seconds` says when the next step falls due); a browser
+    // tab, paced by its animation frames, returns at once.
     virtual void idle(double seconds) = 0;
 };
 

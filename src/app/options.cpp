@@ -278,7 +278,7 @@ A steam train for small children, in Japanese and English.
                          set a component's field in every scene (repeatable)
   --scene NAME           start in this scene instead of intro
   --headless             no window and no sound; an imagined display of --fps frames a second
-  --fps N                display rate: headless, or a window without vsync (default 60);
+  --fps N                display rate: headless, or the window's frame cap (default 60);
                          the game steps 60 times a second of display time at any rate
   --frames N             stop after N displayed frames
   --seconds S            stop after S seconds (headless without either: 10 seconds)

@@ -1,7 +1,5 @@
 #include "app/window_host.h"
 
-#include <algorithm>
-
 #include "engine/log.h"
 #include "engine/scene.h"
 
@@ -46,10 +44,9 @@ void WindowHost::present(const engine::Scene& scene) {
     window_->present(min_frame_seconds_);
 }
 
-// Nothing new to show: wake for the next step, or sooner for the display's next frame, so input
-// keeps being read at the display's rate.
-void WindowHost::idle(double seconds) {
-    window_->wait(std::min(seconds, min_frame_seconds_));
+// Nothing new to show: the display's frame passes all the same.
+void WindowHost::idle(double) {
+    window_->pace(min_frame_seconds_);
 }
 
 }  // namespace app

@@ -20,7 +20,7 @@ namespace app {
 // The desktop: an SDL window, SDL_mixer sound (or silence without a device), xdg-open.
 class WindowHost final : public Host {
   public:
-    // Without vsync, `fps` is the rate of the display the window stands in for.
+    // `fps` caps the frame rate: the rate of the display the window stands in for.
     WindowHost(std::unique_ptr<platform::sdl::Window> window,
                std::unique_ptr<platform::sdl::SdlAudio> sound, const engine::AssetCatalog& assets,
                double fps, engine::Log& log);

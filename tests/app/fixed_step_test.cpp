@@ -1,6 +1,7 @@
 // The fixed 1/60 s step under displays of any rate, and input reaching the step it happened in.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "app/fixed_step.h"
@@ -51,6 +52,22 @@ TEST(FixedStep, AStallPlaysAtMostTheCapAndThenRunsOnEvenly) {
     pacer.restart();
     EXPECT_EQ(pacer.frame_at(100.0), 1);
     EXPECT_EQ(pacer.frame_at(100.0 + 2.0 / 60), 2);
+}
+
+TEST(FixedStep, AClockOfWholeMillisecondsStillGivesOneStepPerFrameAtSixtyHertz) {
+    FixedStep pacer;
+    pacer.set_early_allowance(0.002);
+    int total = 0;
+    int empty_frames = 0;
+    for (int k = 0; k <= 600; ++k) {
+        // A 60 Hz display seen through a millisecond clock that wakes early: 16 or 17 ms apart.
+        const double now = std::floor(k * 1000.0 / 60.0) / 1000.0;
+        const int due = pacer.frame_at(now);
+        total += due;
+        empty_frames += due == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(empty_frames, 0);
+    EXPECT_EQ(total, 601);  // borrowed time is paid back: no step gained or lost
 }
 
 TEST(FixedStep, StepsEndWhereTheirShareOfRealTimeEnds) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -292,21 +293,26 @@ WindowGeometry Window::geometry() const {
 }
 
 void Window::wait(double seconds) const {
-    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(seconds * 1000.0)));
+    // Rounded up: the clock counts whole milliseconds, and waking early would only spin.
+    SDL_Delay(static_cast<Uint32>(std::max(1.0, std::ceil(seconds * 1000.0))));
 }
 
 void Window::present(double min_frame_seconds) {
     SDL_RenderPresent(renderer_.get());
+    pace(min_frame_seconds);
+}
+
+void Window::pace(double min_frame_seconds) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    if (presented_at_ != 0 && !vsync_) {
-        const double spent = static_cast<double>(now - presented_at_) / frequency;
+    if (paced_at_ != 0) {
+        const double spent = static_cast<double>(now - paced_at_) / frequency;
         const double left = min_frame_seconds - spent;
         if (left > 0.001) {
             SDL_Delay(static_cast<Uint32>(left * 1000.0));
         }
     }
-    presented_at_ = SDL_GetPerformanceCounter();
+    paced_at_ = SDL_GetPerformanceCounter();
 }
 
 }  // namespace platform::sdl

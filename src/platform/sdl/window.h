@@ -62,11 +62,13 @@ class Window {
     bool fullscreen() const;
     void toggle_fullscreen();
     WindowGeometry geometry() const;
-    // Sleeps until something happens, at most `seconds`.
+    // Sleeps `seconds` (at least a millisecond); events wait for the next poll.
     void wait(double seconds) const;
-    // Shows the frame. Without vsync it then sleeps off what is left of the shortest frame
-    // allowed, which both spares the processor and stands in for a display of that rate.
+    // Shows the frame, then pace().
     void present(double min_frame_seconds);
+    // Sleeps off what is left of the shortest frame allowed since the last call, which spares
+    // the processor without vsync and stands in for a display of that rate.
+    void pace(double min_frame_seconds);
 
   private:
     Window(WindowPtr window, RendererPtr renderer, bool vsync);
@@ -87,7 +89,7 @@ class Window {
     bool pointer_shown_ = true;
     bool focused_ = true;
     WindowGeometry windowed_;  // the last place and size outside fullscreen
-    std::uint64_t presented_at_ = 0;
+    std::uint64_t paced_at_ = 0;
 };
 
 // True when a window at `place` (points) would show at least part of itself on some screen.
