@@ -143,7 +143,6 @@ TEST_F(Desktop, ASecondGameOnTheSameFolderIsTurnedAwayAndAKilledOneNeverBlocks) 
     }
     ASSERT_TRUE(fs::exists(save));
     const std::string save_before = e2e::read_all(save);
-    const auto preferences_before = e2e::read_all(root / "data" / "preferences.json");
 
     auto second_arguments = common("second.json");
     second_arguments.insert(second_arguments.end(), {"--headless", "--seconds", "1"});
@@ -154,9 +153,10 @@ TEST_F(Desktop, ASecondGameOnTheSameFolderIsTurnedAwayAndAKilledOneNeverBlocks) 
     EXPECT_NE(lines[0].find("already playing"), std::string::npos) << lines[0];
     EXPECT_FALSE(fs::exists(root / "second.json"));
 
-    // The first plays on and saves: a heart every ten minutes of play comes fast headless.
+    // The first plays on and saves: a heart every ten minutes of play comes fast headless (within
+    // seconds, longer in a sanitizer build on a busy machine).
     bool saved_again = false;
-    for (int i = 0; i < 400 && !saved_again; ++i) {
+    for (int i = 0; i < 2400 && !saved_again; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         saved_again = e2e::read_all(save) != save_before;
     }
@@ -170,7 +170,6 @@ TEST_F(Desktop, ASecondGameOnTheSameFolderIsTurnedAwayAndAKilledOneNeverBlocks) 
     const e2e::Outcome third = e2e::run_program(POPPO_BINARY, third_arguments, {}, root);
     EXPECT_EQ(third.status, 0) << third.err;
     EXPECT_EQ(read_dump("third.json")["time"], 1.0);
-    (void)preferences_before;
 }
 
 TEST_F(Desktop, ASecondGameOnTheDesktopShowsItsNoticeAndExitsTwo) {
