@@ -4,14 +4,9 @@
 #include "engine/scene.h"
 #include "ride/find_controller.h"
 #include "shell/field_views.h"
+#include "shell/shell_names.h"
 
 namespace menus {
-namespace {
-
-constexpr std::string_view kPopupTag = "popup";
-
-}  // namespace
-
 void PopUp_close_Script::on_start() {
     GameController = ride::find_controller(scene());
 }
@@ -21,12 +16,12 @@ void PopUp_close_Script::onClickAct() {
     // The popup this button sits on, not whichever popup happens to be oldest: with a second
     // popup open the oldest is often one hidden underneath.
     for (engine::GameObject* at = &object(); at != nullptr; at = at->parent().get()) {
-        if (at->has_tag(kPopupTag)) {
+        if (at->has_tag(shell::tags::kPopup)) {
             scene().remove(at->handle());
             return;
         }
     }
-    scene().remove_first_with_tag(kPopupTag);
+    scene().remove_first_with_tag(shell::tags::kPopup);
 }
 
 void PopUp_close_Script::visit_fields(engine::FieldVisitor& fields) {
