@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "app/fixed_step.h"
@@ -40,7 +41,10 @@ TEST_P(DisplayRates, SixtyStepsASecondWhateverTheRate) {
 INSTANTIATE_TEST_SUITE_P(Rates, DisplayRates,
                          ::testing::Values(Display{30, {2, 2, 2}}, Display{60, {1, 1, 1}},
                                            Display{144, {0, 0, 1, 0, 1, 0, 0, 1}},
-                                           Display{50, {1, 1, 1, 1, 2, 1, 1}}));
+                                           Display{50, {1, 1, 1, 1, 2, 1, 1}}),
+                         [](const auto& test) {
+                             return "Hz" + std::to_string(static_cast<int>(test.param.hz));
+                         });
 
 TEST(FixedStep, AStallPlaysAtMostTheCapAndThenRunsOnEvenly) {
     FixedStep pacer;
