@@ -44,9 +44,14 @@ void WindowHost::present(const engine::Scene& scene) {
     window_->present(min_frame_seconds_);
 }
 
-// Nothing new to show: the display's frame passes all the same.
-void WindowHost::idle(double) {
-    window_->pace(min_frame_seconds_);
+// Nothing new to show: the display's frame passes all the same. Hidden, there is no display to
+// follow, so sleep the longer wait the frame loop asks for.
+void WindowHost::idle(double seconds) {
+    if (window_->hidden()) {
+        window_->wait(seconds);
+    } else {
+        window_->pace(min_frame_seconds_);
+    }
 }
 
 }  // namespace app
