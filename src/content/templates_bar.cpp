@@ -201,7 +201,7 @@ void bar_button(GameObject& root, int slot) {
     root.add_component<engine::AudioSource>();
     add_kind(root, kind);
     if (slot == kBarTriggerSlot) {
-        root.add_component<bar::BTN_seisei>();
+        root.add_component<bar::BTN_seisei>().trigger_y = kBarTriggerY;
     }
 }
 
