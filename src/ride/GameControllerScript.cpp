@@ -4,6 +4,7 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/decimal.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -42,9 +43,7 @@ constexpr int kButtonCount = 39;
 constexpr std::string_view kFireGaugeTag = "Fire_gauge";
 
 std::string decimal_text(float value) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc{} ? std::string(buffer, end) : std::string{};
+    return engine::shortest_decimal(value);
 }
 
 engine::Placement at(engine::Vec3 position) {
