@@ -10,8 +10,11 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_
                                                               ${POPPO_WEB_INCLUDE})
 
 # clang 14's library has only the experimental coroutine header; symmetric transfer between
-# routines needs WebAssembly tail calls.
-target_compile_options(poppo_options INTERFACE -Wno-deprecated-experimental-coroutine -mtail-call)
+# routines needs WebAssembly tail calls. Only those: clang 14 also turns ordinary calls into tail
+# calls that hand the callee arguments living in the caller's freed stack frame (a saved key
+# came out as "heartCount\0fi"), so ordinary calls stay calls.
+target_compile_options(poppo_options INTERFACE -Wno-deprecated-experimental-coroutine -mtail-call
+                                               -fno-optimize-sibling-calls)
 target_link_options(poppo_options INTERFACE -mtail-call)
 
 set(POPPO_ASSET_FONT "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf"

@@ -20,7 +20,13 @@ struct Piece {
 EM_JS(void, canvas_pages, (const char* addresses), {
     window.poppoPage.canvas.setPages(UTF8ToString(addresses).split("\n"));
 });
-EM_JS(void, canvas_fetch, (int page), { window.poppoPage.canvas.fetchPage(page); });
+EM_JS(void, canvas_fetch, (int page, int soon), {
+    if (soon) {
+        window.poppoPage.canvas.fetchPage(page);
+    } else {
+        window.poppoPage.canvas.fetchAfterFirstFrame(page);
+    }
+});
 EM_JS(void, canvas_draw, (const float* values, int count, int slots), {
     window.poppoPage.canvas.draw(HEAPF32.subarray(values >> 2, (values >> 2) + count * slots),
                                  count, slots);
@@ -40,12 +46,15 @@ CanvasPainter::CanvasPainter(const engine::AssetCatalog& assets) : assets_(asset
     canvas_pages(joined.c_str());
 }
 
-void CanvasPainter::preload_groups(const std::vector<std::string>& groups) const {
+void CanvasPainter::preload_groups(const std::vector<std::string>& now,
+                                   const std::vector<std::string>& next) const {
     const auto& named = assets_.atlas_groups();
-    for (const std::string& group : groups) {
-        for (std::size_t page = 0; page < named.size(); ++page) {
-            if (named[page] == group) {
-                canvas_fetch(static_cast<int>(page));
+    for (const auto* groups : {&now, &next}) {
+        for (const std::string& group : *groups) {
+            for (std::size_t page = 0; page < named.size(); ++page) {
+                if (named[page] == group) {
+                    canvas_fetch(static_cast<int>(page), groups == &now ? 1 : 0);
+                }
             }
         }
     }

@@ -43,8 +43,10 @@ class CanvasPainter {
 
     // "ja" or "en": which picture a text key shows.
     void set_language(std::string language) { language_ = std::move(language); }
-    // Fetches the pages of these groups now, in the order given.
-    void preload_groups(const std::vector<std::string>& groups) const;
+    // Fetches the pages of these groups in the order given: `now` at once, `next` once the first
+    // frame is on screen, so they do not hold it up.
+    void preload_groups(const std::vector<std::string>& now,
+                        const std::vector<std::string>& next) const;
     void paint(const engine::Camera& camera, const engine::DrawList& items);
 
     // Sprites in the last frame's list.

@@ -59,6 +59,11 @@ EM_JS(void, page_first_frame, (), {
         window.poppoPage.firstFrame();
     }
 });
+EM_JS(void, page_frame_cost, (double step_ms, double render_ms), {
+    if (window.poppoPage) {
+        window.poppoPage.frameCost(step_ms, render_ms);
+    }
+});
 // clang-format on
 
 }  // namespace
@@ -109,6 +114,10 @@ bool open_in_new_tab(const std::string& address) {
 
 void mark_first_frame() {
     page_first_frame();
+}
+
+void report_frame_cost(double step_ms, double render_ms) {
+    page_frame_cost(step_ms, render_ms);
 }
 
 }  // namespace platform::web

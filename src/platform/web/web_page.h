@@ -21,4 +21,7 @@ bool open_in_new_tab(const std::string& address);
 // The moment the first frame is on screen, for the page and the tests to read.
 void mark_first_frame();
 
+// What one frame cost: the game's steps and the drawing, in milliseconds.
+void report_frame_cost(double step_ms, double render_ms);
+
 }  // namespace platform::web

@@ -3,6 +3,8 @@
 
 #include <emscripten.h>
 
+#include <cstdio>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +76,31 @@ app::Options options_from_query(engine::Log& log, bool& dump_allowed) {
     return command.options;
 }
 
+// The manifest read in one go: through a stream, character by character, it costs a fifth of a
+// second in the browser.
+std::optional<engine::AssetCatalog> load_catalog(const std::filesystem::path& folder,
+                                                 std::string& error) {
+    const auto path = folder / "manifest.json";
+    std::string text;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[1 << 16];
+        std::size_t got = 0;
+        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+            text.append(buffer, got);
+        }
+        std::fclose(file);
+    } else {
+        error = "cannot read " + path.string();
+        return std::nullopt;
+    }
+    const nlohmann::json manifest = nlohmann::json::parse(text, nullptr, false);
+    if (manifest.is_discarded()) {
+        error = path.string() + " is not valid JSON";
+        return std::nullopt;
+    }
+    return engine::AssetCatalog::parse(manifest, folder, error);
+}
+
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* poppo_dump_json() {
@@ -92,7 +119,7 @@ int main() {
     setup.game_folder = kGameFolder;
 
     std::string error;
-    auto catalog = engine::AssetCatalog::load(std::filesystem::path(kGameFolder) / "assets", error);
+    auto catalog = load_catalog(std::filesystem::path(kGameFolder) / "assets", error);
     if (!catalog) {
         emscripten_log(EM_LOG_CONSOLE | EM_LOG_ERROR, "poppo: %s", error.c_str());
         return 1;
@@ -127,9 +154,10 @@ int main() {
     }
     const std::string language = running.game->picture_language();
     running.host->painter().set_language(language);
-    // The title and the first ride come first; the rest is fetched when first drawn.
+    // The title, then the first ride; the rest is fetched when first drawn.
     running.host->painter().preload_groups(
-        {"title", "start", "load", "txt_" + language, "ui", "popup", "heart", "bg0", "sl", "btn"});
+        {"title", "start", "txt_" + language},
+        {"load", "ui", "bg0", "sl", "btn", "heart", "popup", "eki", "fire", "speed", "mascon"});
     emscripten_set_main_loop_arg(&frame, nullptr, 0, 1);
     return 0;
 }

@@ -41,6 +41,7 @@ bool WebHost::pump(engine::Runtime& runtime) {
         was_hidden_ = false;
     }
     input_.apply(runtime);
+    pumped_at_ms_ = emscripten_get_now();
     return true;
 }
 
@@ -55,7 +56,9 @@ float WebHost::next_frame_time() {
 }
 
 void WebHost::present(const engine::Scene& scene) {
+    const double stepped_at = emscripten_get_now();
     painter_.paint(scene.camera(), scene.draw_list());
+    platform::web::report_frame_cost(stepped_at - pumped_at_ms_, emscripten_get_now() - stepped_at);
     storage_.after_frame();
     if (!presented_) {
         presented_ = true;

@@ -40,6 +40,7 @@ class WebHost final : public Host {
     platform::web::WebStorage storage_;
     std::string game_folder_;
     double last_frame_ms_ = 0;
+    double pumped_at_ms_ = 0;
     bool was_hidden_ = false;
     bool presented_ = false;
 };

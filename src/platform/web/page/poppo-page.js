@@ -22,9 +22,18 @@
     missing: 0,
     tinted: new Map(),
     setPages: function (addresses) {
+      performance.mark("poppo-main");
       this.pages = addresses.map(function (address) {
         return { address: address, image: null, asked: false };
       });
+    },
+    afterFirstFrame: [],
+    fetchAfterFirstFrame: function (index) {
+      if (page_.firstFrameMs !== null) {
+        this.fetchPage(index);
+      } else {
+        this.afterFirstFrame.push(index);
+      }
     },
     fetchPage: function (index) {
       const page = this.pages[index];
@@ -294,8 +303,16 @@
     presented: false,
     cached: false,
     firstFrameMs: null,
+    // Running sums of what frames cost, for measuring in the browser.
+    cost: { frames: 0, stepMs: 0, renderMs: 0 },
+    frameCost: function (stepMs, renderMs) {
+      this.cost.frames += 1;
+      this.cost.stepMs += stepMs;
+      this.cost.renderMs += renderMs;
+    },
     // The program has drawn its first frame; it counts once no picture of it is missing.
     firstFrame: function () {
+      performance.mark("poppo-first-present");
       this.presented = true;
       if (canvas.missing === 0) {
         this.firstFrameDrawn();
@@ -307,6 +324,8 @@
       }
       this.firstFrameMs = performance.now();
       document.body.classList.add("running");
+      canvas.afterFirstFrame.forEach(function (index) { canvas.fetchPage(index); });
+      canvas.afterFirstFrame = [];
       setTimeout(fetchTheRest, 1500);
     },
   };
@@ -314,6 +333,7 @@
 
   // --- Before main(): the data folder read back, the manifest and settings in place. ---
   function prepare() {
+    performance.mark("poppo-prerun");
     const FS = Module.FS;
     FS.mkdir("/data");
     FS.mount(FS.filesystems.IDBFS, {}, "/data");
@@ -322,6 +342,7 @@
       if (error) {
         console.warn("poppo: the browser's saved data could not be read (" + error + ")");
       }
+      performance.mark("poppo-data-read");
       Module.removeRunDependency("poppo-data");
     });
     FS.mkdirTree("/game/assets");
@@ -343,7 +364,10 @@
       .catch(function (error) {
         console.error("poppo: cannot start (" + error.message + ")");
       })
-      .then(function () { Module.removeRunDependency("poppo-files"); });
+      .then(function () {
+        performance.mark("poppo-files-read");
+        Module.removeRunDependency("poppo-files");
+      });
   }
 
   window.Module = {
