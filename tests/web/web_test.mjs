@@ -196,6 +196,30 @@ async function runDevice(browser, base, device) {
   check(lever(driven).position[1] < raised, "the lever went down with the finger (" + raised.toFixed(2) + " -> " + lever(driven).position[1].toFixed(2) + ")");
   await page.screenshot({ path: path.join(shotsDir, name + "-lever.png") });
 
+  // What a frame of the ride costs, averaged over two seconds.
+  await page.evaluate(() => { window.poppoPage.cost = { frames: 0, stepMs: 0, renderMs: 0 }; });
+  await page.waitForTimeout(2000);
+  const cost = await page.evaluate(() => window.poppoPage.cost);
+  figures.framesIn2s = cost.frames;
+  figures.stepMs = +(cost.stepMs / cost.frames).toFixed(3);
+  figures.renderMs = +(cost.renderMs / cost.frames).toFixed(3);
+
+  // Every landscape shape from 4:3 to 20:9 fills the page; upright, a picture asks to turn it.
+  for (const [w, h] of [[800, 600], [960, 540], [844, 390], [900, 405]]) {
+    await page.setViewportSize({ width: w, height: h });
+    await page.waitForTimeout(150);
+    const fit = await page.evaluate(() => ({ w: canvas.width, h: canvas.height, ratio: devicePixelRatio,
+                                             turn: getComputedStyle(document.getElementById("turn")).display }));
+    check(fit.w === Math.round(w * fit.ratio) && fit.h === Math.round(h * fit.ratio) && fit.turn === "none",
+          "a " + (w / h).toFixed(2) + ":1 page is filled (" + fit.w + "x" + fit.h + ")");
+  }
+  await page.setViewportSize({ width: device.viewport.height, height: device.viewport.width });
+  await page.waitForTimeout(150);
+  check(await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display) === "flex",
+        "upright, the page asks to be turned");
+  await page.screenshot({ path: path.join(shotsDir, name + "-upright.png") });
+  await page.setViewportSize(device.viewport);
+
   // The next day's launch adds 5 to the 8 kept in IndexedDB; a lost save would show 8 again.
   await persisted(page);
   await page.goto(base + "?dump&lang=en&date=2027-01-02");
@@ -212,13 +236,6 @@ async function runDevice(browser, base, device) {
   const offline = await waitFor(page, "the title shows offline", (s) => s.scene === "TitleScene");
   check(offline.scene === "TitleScene", "it starts without a network");
   await context.setOffline(false);
-
-  // What a frame costs, averaged over a few seconds of ride.
-  await page.evaluate(() => { window.poppoPage.cost = { frames: 0, stepMs: 0, renderMs: 0 }; });
-  await page.waitForTimeout(2000);
-  const cost = await page.evaluate(() => window.poppoPage.cost);
-  figures.stepMs = +(cost.stepMs / cost.frames).toFixed(3);
-  figures.renderMs = +(cost.renderMs / cost.frames).toFixed(3);
 
   check(errors.length === 0, "no error in the console" + (errors.length ? ": " + errors.join(" | ") : ""));
   console.log("  figures " + JSON.stringify(figures));
