@@ -1,16 +1,11 @@
 #include "app/window_host.h"
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "engine/scene.h"
 
 namespace app {
-namespace {
-
-// How long to sleep per wake-up while the window is hidden.
-constexpr int kHiddenWaitMs = 100;
-
-}  // namespace
-
 WindowHost::WindowHost(std::unique_ptr<platform::sdl::Window> window,
                        std::unique_ptr<platform::sdl::SdlAudio> sound,
                        const engine::AssetCatalog& assets, double fps, engine::Log& log)
@@ -36,25 +31,25 @@ bool WindowHost::launch(const std::string& address) {
     return true;
 }
 
-bool WindowHost::pump(engine::Runtime& runtime) {
-    if (window_->hidden()) {
-        window_->wait(kHiddenWaitMs);
-        was_hidden_ = true;
-    } else if (was_hidden_) {
-        // Time spent hidden is not played.
-        window_->restart_frame_clock();
-        was_hidden_ = false;
-    }
-    return window_->pump(runtime);
-}
-
-float WindowHost::next_frame_time() {
-    return window_->frame_time(static_cast<float>(min_frame_seconds_));
+HostFrame WindowHost::begin_frame() {
+    platform::sdl::WindowEvents events = window_->poll();
+    HostFrame frame;
+    frame.quit = events.quit;
+    frame.hidden = window_->hidden();
+    frame.now = platform::sdl::Window::now();
+    frame.input = std::move(events.input);
+    return frame;
 }
 
 void WindowHost::present(const engine::Scene& scene) {
     painter_.paint(scene.camera(), scene.draw_list());
     window_->present(min_frame_seconds_);
+}
+
+// Nothing new to show: wake for the next step, or sooner for the display's next frame, so input
+// keeps being read at the display's rate.
+void WindowHost::idle(double seconds) {
+    window_->wait(std::min(seconds, min_frame_seconds_));
 }
 
 }  // namespace app
