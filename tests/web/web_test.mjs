@@ -181,6 +181,13 @@ async function runDevice(browser, base, device) {
   mkdirSync(shotsDir, { recursive: true });
   await page.screenshot({ path: path.join(shotsDir, name + "-ride.png") });
 
+  // The day's hearts popup takes every tap while it is open; its × closes it.
+  const closer = withComponent(later, "PopUp_close_Script")[0];
+  if (check(closer !== undefined, "the hearts popup has its close button")) {
+    await tapObject(page, closer);
+    await waitFor(page, "the popup closes", (s) => withComponent(s, "PopUp_close_Script").length === 0);
+  }
+
   // The lever: the mode button, then a finger dragged down on the right-hand side.
   const modeButton = withComponent(later, "MasconBtnScript")[0];
   await tapObject(page, modeButton);

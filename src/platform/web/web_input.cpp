@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/runtime.h"
-
 namespace platform::web {
 
 WebInput::WebInput(const char* canvas) : canvas_(canvas) {
@@ -61,16 +59,24 @@ engine::Vec2 WebInput::to_screen(double css_x, double css_y) const {
     return {static_cast<float>(x), static_cast<float>(height_px_ - y)};
 }
 
+double WebInput::now() {
+    return emscripten_get_now() / 1000.0;
+}
+
+void WebInput::record_pointer() {
+    events_.push_back(engine::InputEvent::pointer(now(), pointer_, down_));
+}
+
 void WebInput::press(double css_x, double css_y) {
     pointer_ = to_screen(css_x, css_y);
     down_ = true;
-    press_seen_ = false;
-    release_waiting_ = false;
+    record_pointer();
 }
 
 void WebInput::move(double css_x, double css_y) {
     if (down_) {
         pointer_ = to_screen(css_x, css_y);
+        record_pointer();
     }
 }
 
@@ -79,28 +85,19 @@ void WebInput::lift(double css_x, double css_y) {
         return;
     }
     pointer_ = to_screen(css_x, css_y);
-    if (press_seen_) {
-        down_ = false;
-    } else {
-        release_waiting_ = true;
-    }
+    down_ = false;
+    record_pointer();
 }
 
-void WebInput::apply(engine::Runtime& runtime) {
+std::vector<engine::InputEvent> WebInput::take() {
+    std::vector<engine::InputEvent> taken;
     if (resized_) {
-        runtime.set_viewport(width_px_, height_px_);
+        taken.push_back(engine::InputEvent::viewport(now(), width_px_, height_px_));
         resized_ = false;
     }
-    for (const bool focused : focus_changes_) {
-        runtime.focus_changed(focused);
-    }
-    focus_changes_.clear();
-    runtime.set_pointer(pointer_, down_);
-    press_seen_ = down_;
-    if (release_waiting_) {
-        down_ = false;
-        release_waiting_ = false;
-    }
+    taken.insert(taken.end(), events_.begin(), events_.end());
+    events_.clear();
+    return taken;
 }
 
 EM_BOOL WebInput::on_touch(int type, const EmscriptenTouchEvent* event, void* self) {
@@ -161,7 +158,8 @@ EM_BOOL WebInput::on_visibility(int, const EmscriptenVisibilityChangeEvent* even
 }
 
 EM_BOOL WebInput::on_focus(int type, const EmscriptenFocusEvent*, void* self) {
-    static_cast<WebInput*>(self)->focus_changes_.push_back(type == EMSCRIPTEN_EVENT_FOCUS);
+    static_cast<WebInput*>(self)->events_.push_back(
+        engine::InputEvent::focus(now(), type == EMSCRIPTEN_EVENT_FOCUS));
     return EM_FALSE;
 }
 

@@ -5,18 +5,14 @@
 #include <optional>
 #include <vector>
 
+#include "engine/input.h"
 #include "engine/math.h"
-
-namespace engine {
-class Runtime;
-}
 
 namespace platform::web {
 
-// Touch, mouse, size, visibility and focus of the page's canvas, gathered between frames and
-// handed to the runtime once per frame. The first finger down is the pointer until it lifts;
-// a tap that starts and ends between two frames still shows as a press in one frame and a
-// release in the next.
+// Touch, mouse, size, visibility and focus of the page's canvas, recorded as input events with
+// the moment they happened, and taken once per frame. The first finger down is the pointer until
+// it lifts.
 class WebInput {
   public:
     // `canvas` is a CSS selector ("#canvas"). Sizes the canvas to fill its box at the device's
@@ -26,7 +22,10 @@ class WebInput {
     WebInput& operator=(const WebInput&) = delete;
     ~WebInput();
 
-    void apply(engine::Runtime& runtime);
+    // Seconds on the clock the events are stamped with.
+    static double now();
+    // What happened since the last call, oldest first; the canvas's size comes first of all.
+    std::vector<engine::InputEvent> take();
     int width_px() const { return width_px_; }
     int height_px() const { return height_px_; }
     bool hidden() const { return hidden_; }
@@ -44,6 +43,7 @@ class WebInput {
     void move(double css_x, double css_y);
     void lift(double css_x, double css_y);
     engine::Vec2 to_screen(double css_x, double css_y) const;
+    void record_pointer();
 
     const char* canvas_;
     int width_px_ = 1;
@@ -52,13 +52,10 @@ class WebInput {
     double css_height_ = 1;
     bool resized_ = true;
     bool hidden_ = false;
-    std::vector<bool> focus_changes_;
+    std::vector<engine::InputEvent> events_;
 
     engine::Vec2 pointer_;
     bool down_ = false;
-    // Down and up again before the runtime saw the press: the release waits one frame.
-    bool release_waiting_ = false;
-    bool press_seen_ = false;
     std::optional<long> finger_;
 };
 

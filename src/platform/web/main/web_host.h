@@ -28,10 +28,10 @@ class WebHost final : public Host {
     bool launch(const std::string& address) override;
     int width_px() const override { return input_.width_px(); }
     int height_px() const override { return input_.height_px(); }
-    bool pump(engine::Runtime& runtime) override;
-    bool hidden() const override { return input_.hidden(); }
-    float next_frame_time() override;
+    HostFrame begin_frame() override;
     void present(const engine::Scene& scene) override;
+    // The browser calls again at its next animation frame; nothing waits here.
+    void idle(double seconds) override;
 
   private:
     platform::web::WebInput input_;
@@ -39,9 +39,7 @@ class WebHost final : public Host {
     platform::web::CanvasPainter painter_;
     platform::web::WebStorage storage_;
     std::string game_folder_;
-    double last_frame_ms_ = 0;
-    double pumped_at_ms_ = 0;
-    bool was_hidden_ = false;
+    double began_at_ms_ = 0;
     bool presented_ = false;
 };
 

@@ -20,6 +20,7 @@
     pages: [],
     context: null,
     missing: 0,
+    complete: false,  // the last frame drew something, and every picture of it
     tinted: new Map(),
     setPages: function (addresses) {
       performance.mark("poppo-main");
@@ -104,7 +105,8 @@
         c.drawImage(image, sx, sy, sw, sh, -values[v + 9], -values[v + 10], values[v + 7], values[v + 8]);
       }
       this.missing = missing;
-      if (missing === 0 && page_.firstFrameMs === null && page_.presented) {
+      this.complete = count > 0 && missing === 0;
+      if (this.complete && page_.firstFrameMs === null && page_.presented) {
         page_.firstFrameDrawn();
       }
     },
@@ -310,11 +312,12 @@
       this.cost.stepMs += stepMs;
       this.cost.renderMs += renderMs;
     },
-    // The program has drawn its first frame; it counts once no picture of it is missing.
+    // The program has drawn its first frame; the first frame counts once one shows something
+    // and no picture of it is missing.
     firstFrame: function () {
       performance.mark("poppo-first-present");
       this.presented = true;
-      if (canvas.missing === 0) {
+      if (canvas.complete) {
         this.firstFrameDrawn();
       }
     },
