@@ -20,8 +20,10 @@ const shotsDir = path.resolve(option("--shots", path.join(buildDir, "screenshots
 const chromiumPath = process.env.POPPO_CHROMIUM || "/usr/bin/chromium";
 
 const devices = [
-  { name: "phone", viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
-  { name: "tablet", viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true },
+  { name: "phone", viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+    locale: "en-GB", panel: "mascon_e" },
+  { name: "tablet", viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
+    locale: "ja-JP", panel: "mascon_j" },
 ];
 
 let failures = 0;
@@ -148,7 +150,7 @@ async function persisted(page) {
 
 async function runDevice(browser, base, device) {
   console.log(device.name + " " + device.viewport.width + "x" + device.viewport.height + " @" + device.deviceScaleFactor);
-  const { name, ...shape } = device;
+  const { name, panel, ...shape } = device;
   const context = await browser.newContext(shape);
   const page = await context.newPage();
   const errors = [];
@@ -162,7 +164,8 @@ async function runDevice(browser, base, device) {
   cdp.on("Network.loadingFinished", (e) => { bytes += e.encodedDataLength; });
 
   const figures = { device: name };
-  const address = base + "?dump&lang=en&date=2027-01-01";
+  // The language comes from the browser's own.
+  const address = base + "?dump&date=2027-01-01";
   await page.goto(address);
   figures.firstFrameMs = Math.round(await waitForFirstFrame(page));
   figures.bytesBeforeFirstFrame = bytes;
@@ -172,6 +175,7 @@ async function runDevice(browser, base, device) {
 
   let ride = await startRide(page, 8);
   check(ride.save_store.heartCount === 8, "8 hearts on the first launch, saved");
+  check(ride.objects.some((o) => (o.template || "").endsWith(panel)), "the driving panel speaks " + device.locale);
   ride = await waitFor(page, "the ride runs", (s) => component(s, "GameControllerScript").speed_densha > 2);
   const layer = (s) => s.objects.find((o) => o.tags.includes("bg00_1"));
   const before = layer(ride).position[0];
@@ -229,7 +233,7 @@ async function runDevice(browser, base, device) {
 
   // The next day's launch adds 5 to the 8 kept in IndexedDB; a lost save would show 8 again.
   await persisted(page);
-  await page.goto(base + "?dump&lang=en&date=2027-01-02");
+  await page.goto(base + "?dump&date=2027-01-02");
   await waitForFirstFrame(page);
   await startRide(page, 13);
   await waitFor(page, "the hearts were kept across the reload (13 the next day, saved)",
