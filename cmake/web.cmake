@@ -30,7 +30,7 @@ function(poppo_web_assets)
         SOURCE_DIR ${CMAKE_SOURCE_DIR}
         BINARY_DIR ${host}
         CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DPOPPO_BUILD_TESTS=OFF -DPOPPO_BUILD_BENCH=OFF
-        BUILD_COMMAND ${CMAKE_COMMAND} --build ${host} --target assetgen
+        BUILD_COMMAND ${CMAKE_COMMAND} --build ${host} --target assetgen --parallel 6
         INSTALL_COMMAND ""
         BUILD_ALWAYS ON
         BUILD_BYPRODUCTS ${host}/tools/assetgen/assetgen)
