@@ -256,6 +256,8 @@ async function runDevice(browser, base, device) {
 
 console.log("all files, compressed as served: " + totalBytes() + " bytes");
 const { server, base } = await startServer();
+// The server goes with the test, however the test ends.
+process.on("exit", () => server.kill());
 const browser = await chromium.launch({ executablePath: chromiumPath, headless: true });
 try {
   for (const device of devices) {
