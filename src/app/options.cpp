@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/decimal.h"
 #include "engine/fields.h"
 
 namespace app {
@@ -30,12 +31,16 @@ Failure bad_value(std::string_view flag, std::string_view expected, std::string_
 
 template <class Number>
 std::optional<Number> parse_number(std::string_view text) {
-    Number value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
-        return std::nullopt;
+    if constexpr (std::is_floating_point_v<Number>) {
+        return engine::parse_decimal<Number>(text);
+    } else {
+        Number value{};
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+            return std::nullopt;
+        }
+        return value;
     }
-    return value;
 }
 
 std::optional<double> positive_number(std::string_view text) {
