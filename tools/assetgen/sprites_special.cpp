@@ -403,7 +403,7 @@ void register_special_assets(Catalogue& catalogue) {
     }
     catalogue.add(SoundDef{"boin", boin, 0.9f});
     catalogue.add(
-        TextDef{"sp_title", "ハート５こで とくべつ！", "Specials: 5 hearts each", 72, kPopupWords});
+        TextDef{"sp_title", "ハート５こで とくべつ！", "Specials: 5 hearts each", 60, kPopupWords});
     catalogue.add(
         TextDef{"get_hearts", "ハートを ５こ もらったよ！", "You got 5 hearts!", 84, kPopupWords});
     catalogue.add(TextDef{"house_break", "ちょっと ひとやすみ", "A little break", 96, kCardWords});
