@@ -10,6 +10,7 @@
 #include "ads/ads_platform.h"
 #include "content/house_ads.h"
 #include "engine/game_object.h"
+#include "engine/modal.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/tappable.h"
@@ -28,8 +29,9 @@ void card(GameObject& root, bool rewarded) {
     root.set_local_position({0, 0, kCardZ});
     root.add_tag("house_ad");
     root.add_component<engine::SpriteRenderer>(rewarded ? "house_ad_rewarded" : "house_ad_card");
-    // The whole screen belongs to the advert while it runs.
+    // The whole screen belongs to the advert while it runs, popups underneath included.
     root.add_component<engine::Tappable>(engine::Vec2{40, 6}, [] {});
+    root.add_component<engine::Modal>();
     auto& face = root.add_component<ads::HouseAdCard>();
 
     GameObject& words = *root.scene().create("words", root.handle()).get();

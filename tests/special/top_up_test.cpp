@@ -133,6 +133,7 @@ TEST_F(TopUp, SecondPlusReadsTheCooldownWhenItIsCreated) {
     world.ledger().add_Heart2();
     world.tap_named("Heart_plus_Btn2");
     EXPECT_EQ(world.copies("Heart_plus_0_j2"), 1u);
+    world.tap_named("close_btn");
     world.tap(world.tagged_object("SP_BTN")->position().xy());
     world.tap_named("Heart_plus_Btn2");
     EXPECT_EQ(world.copies("Heart_plus_1_j"), 1u);
