@@ -25,8 +25,8 @@ using engine::Vec2;
 using engine::Vec3;
 
 // On the locomotive's cab, where every one of the trains has the same body layout.
-constexpr Vec3 kFireBoxAt{2.4f, -1.2f, 32.4f};
-constexpr float kFireBoxScale = 0.6f;
+constexpr Vec3 kFireBoxAt{2.4f, -1.22f, 32.4f};
+constexpr float kFireBoxScale = 0.66f;
 // Tokens come on just right of the button column and float above the train.
 constexpr Vec3 kTokenAt{-2.5f, 1.6f, -1.5f};
 constexpr Vec2 kTokenHalf{0.8f, 0.8f};

@@ -135,14 +135,14 @@ void door_shut(cairo_t* cr) {
     fill_outlined(cr, palette::gold, 3.5);
 }
 
-// The door hinged on the left; `open` from 0 (shut) to 1 (wide open, folded back beside the
-// box). Drawn as a panel whose free edge swings toward the hinge and grows as it turns to us.
+// The door hinged on the left; `open` from 0 (shut) to 1 (wide open). Up to a right angle it
+// is a panel whose free edge swings toward the hinge; past it the door folds back outside the
+// box, its free edge growing as it turns toward us, so that the open door plainly shows.
 void door_swung(cairo_t* cr, double open) {
     const double hinge = kHoleLeft;
-    const double width = (kHoleRight - kHoleLeft) * std::cos(open * kPi * 0.5 * 0.92);
-    const double reach = open < 0.5 ? width : -width * 0.55;
-    const double free_x = hinge + reach;
-    const double grow = 10 + 14 * open;
+    const double full = kHoleRight - kHoleLeft;
+    const double free_x = open < 0.5 ? hinge + full * std::cos(open * kPi) : hinge - 40 * open;
+    const double grow = 8 + 18 * open;
     cairo_new_sub_path(cr);
     cairo_move_to(cr, hinge, kHoleTop + 30);
     cairo_line_to(cr, free_x, kHoleTop + 30 - grow);
@@ -150,7 +150,7 @@ void door_swung(cairo_t* cr, double open) {
     cairo_line_to(cr, hinge, kHoleBottom);
     cairo_close_path(cr);
     fill_gradient_outlined(cr, kHoleTop, lighter(kDoor, 0.1), kHoleBottom, darker(kDoor, 0.3), 5);
-    const double handle_x = hinge + reach * 0.82;
+    const double handle_x = hinge + (free_x - hinge) * 0.78;
     circle(cr, handle_x, (kHoleTop + kHoleBottom) / 2 + 10, 9);
     fill_outlined(cr, palette::gold, 3.5);
     // Hinges.
@@ -174,7 +174,7 @@ void firebox_shut(cairo_t* cr) {
 void firebox_half(cairo_t* cr) {
     firebox_front(cr);
     fire_inside(cr, 0);
-    door_swung(cr, 0.45);
+    door_swung(cr, 0.3);
     coal_on_step(cr);
 }
 
@@ -186,8 +186,8 @@ void firebox_open(cairo_t* cr, int flicker) {
 }
 
 void lump_sprite(cairo_t* cr) {
-    soft_shadow(cr, 80, 138, 54, 10, 0.2);
-    coal_lump(cr, 80, 80, 62, 7);
+    soft_shadow(cr, 110, 190, 74, 12, 0.2);
+    coal_lump(cr, 110, 110, 86, 8);
 }
 
 struct Grade {
@@ -207,7 +207,7 @@ void token(cairo_t* cr, const Grade& grade) {
     for (int i = 0; i < 6; ++i) {
         const double a = i * kPi / 3 + 0.3;
         star_path(cr, cx + 70 * std::cos(a), 92 + 62 * std::sin(a), 9, 3.5, 4);
-        fill_outlined(cr, lighter(grade.glow, 0.3), 2.5);
+        fill_outlined(cr, palette::yellow, 2.5);
     }
     rounded_rect(cr, cx - 16, 20, 32, 34, 8);
     fill_outlined(cr, palette::cream, 5);
@@ -260,14 +260,18 @@ void register_firebox_sprites(Catalogue& catalogue) {
         SpriteDef{"fire_box_open_a", kBoxW, kBoxH, [](cairo_t* cr) { firebox_open(cr, 0); }});
     catalogue.add(
         SpriteDef{"fire_box_open_b", kBoxW, kBoxH, [](cairo_t* cr) { firebox_open(cr, 1); }});
-    catalogue.add(SpriteDef{"coal_lump", 160, 160, lump_sprite});
+    catalogue.add(SpriteDef{"coal_lump", 220, 220, lump_sprite});
     for (int g = 0; g < 3; ++g) {
         const Grade grade = kGrades[g];
         const std::string n = std::to_string(g + 1);
         catalogue.add(
             SpriteDef{"tenkazai_" + n, 160, 160, [grade](cairo_t* cr) { token(cr, grade); }});
-        catalogue.add(
-            SpriteDef{"tenkazai_piece_" + n, 160, 160, [grade](cairo_t* cr) { piece(cr, grade); }});
+        catalogue.add(SpriteDef{"tenkazai_piece_" + n, 200, 200, [grade](cairo_t* cr) {
+                                    // Drawn on the token's 160 grid; a piece flies at half size, so
+                                    // it is drawn larger.
+                                    cairo_scale(cr, 1.25, 1.25);
+                                    piece(cr, grade);
+                                }});
     }
 }
 
