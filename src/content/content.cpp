@@ -2,7 +2,9 @@
 
 #include "content/bar.h"
 #include "content/firebox.h"
+#include "content/house_ads.h"
 #include "content/main_scene.h"
+#include "content/special.h"
 #include "content/templates.h"
 #include "engine/runtime.h"
 #include "engine/templates.h"
@@ -15,6 +17,8 @@ void register_game(engine::Runtime& runtime, engine::TemplateCatalog& templates)
     // Wraps the ride's train templates with their tap, so it must come after them.
     register_bar_templates(templates);
     register_firebox_templates(templates);
+    register_house_ad_templates(templates);
+    register_special_templates(templates);
     runtime.add_scene("intro", build_intro_scene);
     runtime.add_scene("TitleScene", build_title_scene);
     runtime.add_scene("MainScene", build_main_scene);

@@ -198,28 +198,37 @@ TEST(AdditiveChain, ATokenCaughtJustBeforeTheEndStillBringsOneLastButton) {
     EXPECT_TRUE(w.live_with_tag("tenkazai").empty());
 }
 
-// While SP mode lasts every additive, caught or missed, brings exactly one next button.
+// While SP mode lasts every additive, caught or missed, brings exactly one next button, and each
+// caught one adds its grade's 3, 4 or 5.
 TEST(AdditiveChain, InSpModeOneButtonFollowsEachAdditive) {
     FireboxWorld w;
     w.set_sp_mode(true);
     w.controller().speed_densha = 6;
     w.place_token(0, -2);
     w.world.step();
+    float gained = 0;
     for (int round = 0; round < 3; ++round) {
         ASSERT_EQ(w.live_with_tag("tenkazai").size(), 1u) << round;
-        auto* token =
-            w.live_with_tag("tenkazai").front()->get_component<special::tenkazai_Script>();
-        token->OnUserClick_tennkazai_1();
+        GameObject* token = w.live_with_tag("tenkazai").front();
+        for (int g = 0; g < content::kAdditiveGrades; ++g) {
+            if (token->template_name() == content::additive_token_template(g)) {
+                gained += static_cast<float>(g + 3);
+            }
+        }
+        token->get_component<special::tenkazai_Script>()->OnUserClick_tennkazai_1();
         w.world.step_seconds(1.1);
         ASSERT_EQ(w.copies_of(kButton), 1) << round;
         w.use_additive_button();
         w.world.step();
         EXPECT_EQ(w.copies_of(kButton), 0);
-        EXPECT_EQ(w.controller().spTenkazai1, 0);
+        EXPECT_EQ(
+            w.controller().spTenkazai1 + w.controller().spTenkazai2 + w.controller().spTenkazai3,
+            0);
     }
-    // Three grade-1 pieces of 3 each, all landed by now.
+    // All three pieces have landed by now.
     w.world.step_seconds(0.5);
-    EXPECT_NEAR(w.controller().speed_densha, 6 + 3 * 3, 0.05f);
+    EXPECT_GE(gained, 9);
+    EXPECT_NEAR(w.controller().speed_densha, 6 + gained, 0.05f);
 }
 
 }  // namespace
