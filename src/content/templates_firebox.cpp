@@ -10,6 +10,7 @@
 #include "engine/sprite.h"
 #include "engine/tappable.h"
 #include "engine/templates.h"
+#include "special/TrainMount.h"
 #include "special/coal_stone.h"
 #include "special/fire_box_Script.h"
 #include "special/tenkazai_2_1Script.h"
@@ -24,9 +25,9 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-// On the locomotive's cab, where every one of the trains has the same body layout.
-constexpr Vec3 kFireBoxAt{2.4f, -1.22f, 32.4f};
-constexpr float kFireBoxScale = 0.66f;
+// On the locomotive's cab, in the body's units: every one of the trains has the same layout.
+constexpr Vec3 kFireBoxOnCab{96, -27, -0.1f};
+constexpr float kFireBoxOverTrainScale = 42;
 // Tokens come on just right of the button column and float above the train.
 constexpr Vec3 kTokenAt{-2.5f, 1.6f, -1.5f};
 constexpr Vec2 kTokenHalf{0.8f, 0.8f};
@@ -104,8 +105,7 @@ void register_firebox_templates(engine::TemplateCatalog& catalog) {
 
 void build_main_scene_firebox(engine::Scene& scene) {
     GameObject& box = *scene.create("fire_box").get();
-    box.set_local_position(kFireBoxAt);
-    box.set_local_scale({kFireBoxScale, kFireBoxScale, 1});
+    box.add_component<special::TrainMount>(kFireBoxOnCab, kFireBoxOverTrainScale);
     box.add_component<engine::SpriteRenderer>("fire_box_shut");
     box.add_component<engine::Animator>(door_graph());
     box.add_component<special::fire_box_Script>();

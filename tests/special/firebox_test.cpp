@@ -135,6 +135,26 @@ TEST(CoalButton, UntappedItLeavesAtTheTop) {
     EXPECT_EQ(w.world.audio().plays("po"), 0);
 }
 
+// The firebox sits on the cab and stays there as the train surges or grows.
+TEST(FireBox, RidesOnTheCabOfTheTrain) {
+    FireboxWorld w;
+    GameObject& train = *w.scene().find_with_tag("densha_0").get();
+    GameObject& box = *w.scene().find("fire_box").get();
+    const engine::Vec3 offset = box.position() - train.position();
+    EXPECT_GT(offset.x, 1.0f);
+    EXPECT_LT(offset.z, 0.0f);
+    const float size = box.local_scale().x;
+
+    train.set_local_position(train.local_position() + engine::Vec3{-1.9f, 0, 0});
+    train.set_local_scale({0.03124f, 0.03124f, 0});
+    w.world.step();
+    const engine::Vec3 moved = box.position() - train.position();
+    EXPECT_NEAR(moved.x, 2 * offset.x, 1e-3f);
+    EXPECT_NEAR(moved.y, 2 * offset.y, 1e-3f);
+    EXPECT_NEAR(moved.z, offset.z, 1e-5f);
+    EXPECT_NEAR(box.local_scale().x, 2 * size, 1e-4f);
+}
+
 // One lump, second by second: thrown from the button, door open at 0.9, faded by 1.3, door
 // shut at 1.4, at the firebox at 1.5, gone at 2.
 TEST(CoalLump, FliesSpinningAndFadingIntoTheFireboxAsTheDoorOpensAndShuts) {

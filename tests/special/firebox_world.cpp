@@ -65,7 +65,8 @@ FireboxWorld::FireboxWorld(bool with_column) {
         content::build_main_scene_firebox(s);
     });
     world.start_scene("Firebox");
-    world.step();
+    // Until the train has popped in at its normal size, with the firebox on its cab.
+    world.step_seconds(0.1);
 }
 
 ride::GameControllerScript& FireboxWorld::controller() {
