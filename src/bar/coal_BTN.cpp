@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
+#include "shell/shell_names.h"
 
 namespace bar {
 namespace {
@@ -14,7 +15,7 @@ constexpr engine::Vec3 kLumpScale{0.5f, 0.5f, 0.5f};
 }  // namespace
 
 void coal_BTN::on_create() {
-    if (engine::GameObject* folder = scene().find("_ScriptFolder").get()) {
+    if (engine::GameObject* folder = scene().find(shell::objects::kScriptFolder).get()) {
         SE_script = folder->component_handle<shell::Audio_Controller>();
     }
     scene().tweens().set_capacity(800, 200);
@@ -35,7 +36,7 @@ void coal_BTN::act() {
     if (!coal_stone.empty()) {
         engine::Placement placement;
         placement.position = object().position();
-        placement.parent = scene().find("Canvas");
+        placement.parent = scene().find(shell::objects::kCanvas);
         placement.keep_world_position = true;
         if (engine::GameObject* lump = scene().instantiate(coal_stone, placement).get()) {
             lump->set_local_scale(kLumpScale);

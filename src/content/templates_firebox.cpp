@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/firebox.h"
+#include "effects/effects_names.h"
 #include "engine/animator.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
@@ -13,6 +14,7 @@
 #include "special/TrainMount.h"
 #include "special/coal_stone.h"
 #include "special/fire_box_Script.h"
+#include "special/firebox_names.h"
 #include "special/tenkazai_2_1Script.h"
 #include "special/tenkazai_2_2Script.h"
 #include "special/tenkazai_2_3Script.h"
@@ -66,16 +68,17 @@ void thrown_piece(GameObject& root, std::string tag, std::string picture) {
 
 template <class Piece>
 void additive_piece(GameObject& root, int grade) {
-    thrown_piece<Piece>(root, "tenkazai_piece", "tenkazai_piece_" + std::to_string(grade));
-    root.get_component<Piece>()->spark = "spark";
+    thrown_piece<Piece>(root, std::string(special::tags::kAdditivePiece),
+                        "tenkazai_piece_" + std::to_string(grade));
+    root.get_component<Piece>()->spark = std::string(effects::templates::kSpark);
 }
 
 void additive_token(GameObject& root, int i, void (special::tenkazai_Script::*handler)()) {
-    root.add_tag("tenkazai");
+    root.add_tag(std::string(special::tags::kAdditiveToken));
     root.set_local_position(kTokenAt);
     root.add_component<engine::SpriteRenderer>("tenkazai_" + std::to_string(i + 1));
     auto& token = root.add_component<special::tenkazai_Script>();
-    token.coal_stone = additive_piece_template(i);
+    token.coal_stone = special::templates::additive_piece(i);
     const auto target = root.component_handle<special::tenkazai_Script>();
     root.add_component<engine::Tappable>(kTokenHalf, [target, handler] { target.call(handler); });
 }
@@ -83,28 +86,29 @@ void additive_token(GameObject& root, int i, void (special::tenkazai_Script::*ha
 }  // namespace
 
 void register_firebox_templates(engine::TemplateCatalog& catalog) {
-    catalog.add(std::string(kCoalStoneTemplate), [](GameObject& root) {
-        thrown_piece<special::coal_stone>(root, "coal_stone", "coal_lump");
+    catalog.add(std::string(special::templates::kCoalStone), [](GameObject& root) {
+        thrown_piece<special::coal_stone>(root, std::string(special::tags::kCoalStone),
+                                          "coal_lump");
     });
-    catalog.add(additive_piece_template(0),
+    catalog.add(special::templates::additive_piece(0),
                 [](GameObject& root) { additive_piece<special::tenkazai_2_1Script>(root, 1); });
-    catalog.add(additive_piece_template(1),
+    catalog.add(special::templates::additive_piece(1),
                 [](GameObject& root) { additive_piece<special::tenkazai_2_2Script>(root, 2); });
-    catalog.add(additive_piece_template(2),
+    catalog.add(special::templates::additive_piece(2),
                 [](GameObject& root) { additive_piece<special::tenkazai_2_3Script>(root, 3); });
-    catalog.add(additive_token_template(0), [](GameObject& root) {
+    catalog.add(special::templates::additive_token(0), [](GameObject& root) {
         additive_token(root, 0, &special::tenkazai_Script::OnUserClick_tennkazai_1);
     });
-    catalog.add(additive_token_template(1), [](GameObject& root) {
+    catalog.add(special::templates::additive_token(1), [](GameObject& root) {
         additive_token(root, 1, &special::tenkazai_Script::OnUserClick_tennkazai_2);
     });
-    catalog.add(additive_token_template(2), [](GameObject& root) {
+    catalog.add(special::templates::additive_token(2), [](GameObject& root) {
         additive_token(root, 2, &special::tenkazai_Script::OnUserClick_tennkazai_3);
     });
 }
 
 void build_main_scene_firebox(engine::Scene& scene) {
-    GameObject& box = *scene.create("fire_box").get();
+    GameObject& box = *scene.create(std::string(special::objects::kFireBox)).get();
     box.add_component<special::TrainMount>(kFireBoxOnCab, kFireBoxOverTrainScale);
     box.add_component<engine::SpriteRenderer>("fire_box_shut");
     box.add_component<engine::Animator>(door_graph());

@@ -14,6 +14,7 @@
 #include "engine/sprite.h"
 #include "engine/tappable.h"
 #include "engine/templates.h"
+#include "shell/Sprite_Change_Script.h"
 
 namespace content {
 namespace {
@@ -30,6 +31,14 @@ void card(GameObject& root, bool rewarded) {
     // The whole screen belongs to the advert while it runs.
     root.add_component<engine::Tappable>(engine::Vec2{40, 6}, [] {});
     auto& face = root.add_component<ads::HouseAdCard>();
+
+    GameObject& words = *root.scene().create("words", root.handle()).get();
+    words.set_local_position({0, 2.3f, -0.1f});
+    const std::string key = rewarded ? "txt_house_reward" : "txt_house_break";
+    words.add_component<engine::SpriteRenderer>(key + "_en");
+    auto& language = words.add_component<shell::Sprite_Change_Script>();
+    language.Sprite_Change_j = key + "_ja";
+    language.Sprite_Change_e = key + "_en";
 
     GameObject& count = *root.scene().create("countdown", root.handle()).get();
     count.set_local_position({0, -2.6f, -0.1f});

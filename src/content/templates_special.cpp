@@ -38,7 +38,7 @@ constexpr int kFreightTrains = special::sp_Freight_BTN::kFreightTrains;
 // Where the SP button sits: the item button takes its place, the countdown beside it.
 constexpr float kItemRowY = 2.9f;
 constexpr float kItemInset = 1.0f;
-constexpr float kTimerInset = 2.55f;
+constexpr float kTimerInset = 2.9f;
 // The freight trains are drawn at the scenery's picture scale, like the child's train.
 constexpr float kFreightScale = 31.97f / 20.48f;
 
@@ -164,7 +164,7 @@ void sp_popup(GameObject& root, bool japanese) {
                                        "sp_Fumikiri_BTN", japanese);
     sp_entry<special::SP_PopUp_tenkazai_Script>(root, "tenkazai", 3.0f, "sp_item_tenkazai",
                                                 "SP_item_BTN", japanese);
-    GameObject& plus = child(root, "Heart_plus_Btn2", {-3.75f, 2.3f, -0.2f});
+    GameObject& plus = child(root, "Heart_plus_Btn2", {-3.85f, -2.3f, -0.2f});
     plus.add_component<engine::SpriteRenderer>("heart_plus");
     auto& more = plus.add_component<special::Heart_plus_Btn2_Script>();
     more.Heart_plus_0_j2 = "Heart_plus_0_j2";

@@ -3,6 +3,8 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
+#include "shell/shell_names.h"
+#include "special/firebox_names.h"
 
 namespace special {
 namespace {
@@ -14,7 +16,7 @@ constexpr double kDoorOpenFor = 0.5;
 }  // namespace
 
 void FireboxFlight::on_create() {
-    if (engine::GameObject* folder = scene().find("_ScriptFolder").get()) {
+    if (engine::GameObject* folder = scene().find(shell::objects::kScriptFolder).get()) {
         SE_script = folder->component_handle<shell::Audio_Controller>();
     }
     scene().tweens().set_capacity(800, 200);
@@ -26,7 +28,7 @@ void FireboxFlight::on_start() {
     }
     const engine::GameObject* flying = targetTransform.get();
     newPosition = flying->position();
-    if (engine::GameObject* box = scene().find("fire_box").get()) {
+    if (engine::GameObject* box = scene().find(objects::kFireBox).get()) {
         newPosition = {box->position().x, box->position().y, flying->position().z};
         Fire_box = box->component_handle<fire_box_Script>();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "ride/ride_names.h"
 
 namespace special {
 
@@ -11,7 +12,7 @@ void TrainMount::on_frame(float dt) {
 }
 
 void TrainMount::follow() {
-    const engine::GameObject* train = scene().find_with_tag("densha_0").get();
+    const engine::GameObject* train = scene().find_with_tag(ride::tags::kTrain).get();
     if (train == nullptr) {
         return;
     }

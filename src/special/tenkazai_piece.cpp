@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "ride/find_controller.h"
+#include "ride/ride_names.h"
 
 namespace special {
 namespace {
@@ -14,7 +15,7 @@ constexpr engine::Vec3 kSparkAt{3.98f, -0.18f, 32.3f};
 
 void tenkazai_piece::on_start() {
     GameController = ride::find_controller(scene());
-    if (engine::GameObject* train = scene().find_with_tag("densha_0").get()) {
+    if (engine::GameObject* train = scene().find_with_tag(ride::tags::kTrain).get()) {
         densha = train->component_handle<ride::densha_tap>();
     }
     FireboxFlight::on_start();

@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/tappable.h"
 #include "firebox_world.h"
+#include "special/firebox_names.h"
 #include "special/tenkazai_Script.h"
 
 namespace special_test {
@@ -45,7 +46,7 @@ TEST_P(TokenLeftAlone, DriftsToTwentyInAboutTwentySecondsSpinningAndBobbing) {
     EXPECT_EQ(w.copies_of(kButton), 0);
     w.world.step_seconds(0.2);
     EXPECT_EQ(w.copies_of(kButton), sp_mode ? 1 : 0);
-    EXPECT_EQ(w.copies_of(content::additive_piece_template(0)), 0);
+    EXPECT_EQ(w.copies_of(special::templates::additive_piece(0)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(SpModeOnOrOff, TokenLeftAlone, ::testing::Bool());
@@ -58,7 +59,7 @@ TEST(Token, ATapThrowsItsGradesPieceOnceAndTheNextButtonComesASecondLater) {
     const engine::Vec3 at = token.get()->position();
     w.world.tap(at.xy());
     EXPECT_FALSE(token);
-    ASSERT_EQ(w.copies_of(content::additive_piece_template(1)), 1);
+    ASSERT_EQ(w.copies_of(special::templates::additive_piece(1)), 1);
     const GameObject* piece = w.live_with_tag("tenkazai_piece").front();
     EXPECT_EQ(piece->parent(), w.scene().find("Canvas"));
     EXPECT_EQ(piece->local_scale().x, 0.5f);
@@ -79,7 +80,7 @@ TEST(Token, ASecondTapInItsLastFrameOnlySounds) {
     script->OnUserClick_tennkazai_3();
     script->OnUserClick_tennkazai_3();
     EXPECT_EQ(w.world.audio().plays("po"), 2);
-    EXPECT_EQ(w.copies_of(content::additive_piece_template(2)), 1);
+    EXPECT_EQ(w.copies_of(special::templates::additive_piece(2)), 1);
     w.world.step_seconds(1.1);
     EXPECT_EQ(w.copies_of(kButton), 1);
 }
@@ -94,7 +95,7 @@ TEST(Token, CaughtAsItLeavesCountsOnce) {
     token.get_component<special::tenkazai_Script>()->OnUserClick_tennkazai_1();
     w.world.step_seconds(1.2);
     EXPECT_EQ(w.copies_of(kButton), 1);
-    EXPECT_EQ(w.copies_of(content::additive_piece_template(0)), 1);
+    EXPECT_EQ(w.copies_of(special::templates::additive_piece(0)), 1);
 }
 
 struct Landing {
@@ -210,8 +211,8 @@ TEST(AdditiveChain, InSpModeOneButtonFollowsEachAdditive) {
     for (int round = 0; round < 3; ++round) {
         ASSERT_EQ(w.live_with_tag("tenkazai").size(), 1u) << round;
         GameObject* token = w.live_with_tag("tenkazai").front();
-        for (int g = 0; g < content::kAdditiveGrades; ++g) {
-            if (token->template_name() == content::additive_token_template(g)) {
+        for (int g = 0; g < special::kAdditiveGrades; ++g) {
+            if (token->template_name() == special::templates::additive_token(g)) {
                 gained += static_cast<float>(g + 3);
             }
         }

@@ -9,6 +9,7 @@
 #include "content/firebox.h"
 #include "engine/game_object.h"
 #include "firebox_world.h"
+#include "special/firebox_names.h"
 
 namespace special_test {
 namespace {
@@ -20,7 +21,7 @@ std::vector<bar::coal_BTN*> coal_buttons(FireboxWorld& w) {
 }
 
 int lumps(FireboxWorld& w) {
-    return w.copies_of(content::kCoalStoneTemplate);
+    return w.copies_of(special::templates::kCoalStone);
 }
 
 // Sets the ride speed and lets one frame pass, so every button has seen it.

@@ -9,6 +9,7 @@
 #include "content/templates.h"
 #include "engine/animator.h"
 #include "engine/tappable.h"
+#include "special/firebox_names.h"
 
 namespace special_test {
 namespace {
@@ -33,7 +34,7 @@ void register_stand_in_button(engine::TemplateCatalog& catalog) {
             ride->spTenkazai1 = ride->spTenkazai2 = ride->spTenkazai3 = 0;
             engine::Placement placement;
             placement.parent = scene.find("Canvas");
-            scene.instantiate(content::additive_token_template(0), placement);
+            scene.instantiate(special::templates::additive_token(0), placement);
             scene.remove(self);
         });
     });
@@ -100,7 +101,7 @@ engine::GameObject& FireboxWorld::place_token(int grade_index, float x) {
     engine::Placement placement;
     placement.parent = scene().find("Canvas");
     engine::GameObject* token =
-        scene().instantiate(content::additive_token_template(grade_index), placement).get();
+        scene().instantiate(special::templates::additive_token(grade_index), placement).get();
     EXPECT_NE(token, nullptr);
     token->set_local_position({x, 1.6f, -1.5f});
     return *token;
@@ -111,7 +112,7 @@ engine::GameObject& FireboxWorld::throw_piece(int grade_index, float x, float y)
     placement.parent = scene().find("Canvas");
     placement.position = engine::Vec3{x, y, -1.5f};
     engine::GameObject* piece =
-        scene().instantiate(content::additive_piece_template(grade_index), placement).get();
+        scene().instantiate(special::templates::additive_piece(grade_index), placement).get();
     EXPECT_NE(piece, nullptr);
     return *piece;
 }
