@@ -76,7 +76,8 @@ TEST_P(ShortOfHearts, OpensTheSecondTopUpAndBuysNothing) {
 INSTANTIATE_TEST_SUITE_P(Entries, ShortOfHearts,
                          ::testing::Values(ShortCase{"big", false, "Heart_plus_0_j2"},
                                            ShortCase{"tenkazai", false, "Heart_plus_0_j2"},
-                                           ShortCase{"freight", true, "Heart_plus_1_j"}));
+                                           ShortCase{"freight", true, "Heart_plus_1_j"}),
+                         [](const auto& test) { return std::string(test.param.entry); });
 
 struct BuyCase {
     const char* entry;
@@ -115,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Items, Purchase,
                          ::testing::Values(BuyCase{"big", "sp_big_BTN"},
                                            BuyCase{"freight", "sp_Freight_BTN"},
                                            BuyCase{"fumikiri", "sp_Fumikiri_BTN"},
-                                           BuyCase{"tenkazai", "SP_item_BTN"}));
+                                           BuyCase{"tenkazai", "SP_item_BTN"}),
+                         [](const auto& test) { return std::string(test.param.entry); });
 
 TEST_F(SpItems, CountdownShows59AfterOneStepAndEndsSpModeOnceTheStepAfterZero) {
     world.start(5);

@@ -53,7 +53,10 @@ TEST_F(TopUp, AdvertWatchedToItsEndGrantsFiveHalfASecondLaterAndLoadsTheNext) {
     EXPECT_EQ(world.tagged("house_ad"), 0u);
     EXPECT_EQ(world.house().full_screen_loads, loads + 1) << "the next load starts at the close";
 
-    world.step_seconds(900);
+    world.set_frame_time(0.25f);
+    world.step_seconds(899);
+    EXPECT_EQ(world.ledger().Ad_Timer(), 1) << "the cooldown lasts 900 s";
+    world.step_seconds(1.5);
     EXPECT_EQ(world.ledger().Ad_Timer(), 0);
 }
 
