@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "special/special_names.h"
+
 namespace special {
 
 namespace objects {
@@ -20,12 +22,12 @@ inline constexpr std::string_view kAdditivePiece = "tenkazai_piece";
 
 namespace templates {
 inline constexpr std::string_view kCoalStone = "coal_BTN.coal_stone";
-// Token i ("tenkazai[i]") throws the piece of grade i + 1 ("tenkazai_Script.coal_stone[i]").
-inline constexpr std::string_view kAdditiveTokens = "tenkazai";
+// Token i (kAdditives, "tenkazai[i]") throws the piece of grade i + 1
+// ("tenkazai_Script.coal_stone[i]").
 inline constexpr std::string_view kAdditivePieces = "tenkazai_Script.coal_stone";
 
 inline std::string additive_token(int i) {
-    return std::string(kAdditiveTokens) + "[" + std::to_string(i) + "]";
+    return std::string(kAdditives) + "[" + std::to_string(i) + "]";
 }
 inline std::string additive_piece(int i) {
     return std::string(kAdditivePieces) + "[" + std::to_string(i) + "]";
