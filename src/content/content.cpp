@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/bar.h"
+#include "content/firebox.h"
 #include "content/house_ads.h"
 #include "content/main_scene.h"
 #include "content/special.h"
@@ -15,6 +16,7 @@ void register_game(engine::Runtime& runtime, engine::TemplateCatalog& templates)
     register_ride_templates(templates);
     // Wraps the ride's train templates with their tap, so it must come after them.
     register_bar_templates(templates);
+    register_firebox_templates(templates);
     register_house_ad_templates(templates);
     register_special_templates(templates);
     runtime.add_scene("intro", build_intro_scene);
