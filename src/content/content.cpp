@@ -2,6 +2,7 @@
 
 #include "content/bar.h"
 #include "content/main_scene.h"
+#include "content/road.h"
 #include "content/templates.h"
 #include "engine/runtime.h"
 #include "engine/templates.h"
@@ -13,6 +14,7 @@ void register_game(engine::Runtime& runtime, engine::TemplateCatalog& templates)
     register_ride_templates(templates);
     // Wraps the ride's train templates with their tap, so it must come after them.
     register_bar_templates(templates);
+    register_road_templates(templates);
     runtime.add_scene("intro", build_intro_scene);
     runtime.add_scene("TitleScene", build_title_scene);
     runtime.add_scene("MainScene", build_main_scene);
