@@ -112,6 +112,18 @@ Graph pop_graph(const std::string& picture, float length, bool loop) {
     return graph;
 }
 
+// Drops in with a little bounce; only its height moves, so its tap box keeps its size.
+Graph bounce_graph(const std::string& picture) {
+    auto graph = std::make_shared<engine::AnimationGraph>();
+    graph->entry = "bounce";
+    graph->states = {{"bounce",
+                      0.5f,
+                      false,
+                      {picture},
+                      {{0, 1, 0.6f, 0}, {0.45f, 1, 0, 0}, {0.7f, 1, 0.15f, 0}, {1, 1, 0, 0}}}};
+    return graph;
+}
+
 Graph heart_graph() {
     auto graph = std::make_shared<engine::AnimationGraph>();
     graph->entry = "rise";
@@ -237,7 +249,7 @@ void register_characters(engine::TemplateCatalog& catalog) {
         catalog.add(indexed("donguri_Script.car", i), [picture](GameObject& root) {
             root.add_tag("donguri");
             root.add_component<engine::SpriteRenderer>(picture);
-            root.add_component<engine::Animator>(pop_graph(picture, 0.35f, false));
+            root.add_component<engine::Animator>(bounce_graph(picture));
             root.add_component<engine::AudioSource>();
             auto& tap = tap_component<road::donguri_tap>(root, kDonguri);
             tap.se = clip("donguri_kon", "donguri_tap.se");
