@@ -1,8 +1,10 @@
 #include "content/content.h"
 
 #include "content/bar.h"
+#include "content/house_ads.h"
 #include "content/main_scene.h"
 #include "content/road.h"
+#include "content/special.h"
 #include "content/templates.h"
 #include "engine/runtime.h"
 #include "engine/templates.h"
@@ -14,6 +16,9 @@ void register_game(engine::Runtime& runtime, engine::TemplateCatalog& templates)
     register_ride_templates(templates);
     // Wraps the ride's train templates with their tap, so it must come after them.
     register_bar_templates(templates);
+    register_house_ad_templates(templates);
+    register_special_templates(templates);
+    // Gives the freight trains their tap, so it must come after the special items.
     register_road_templates(templates);
     runtime.add_scene("intro", build_intro_scene);
     runtime.add_scene("TitleScene", build_title_scene);

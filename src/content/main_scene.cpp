@@ -1,12 +1,15 @@
 #include "content/main_scene.h"
 
 #include "content/bar.h"
+#include "content/house_ads.h"
 #include "content/road.h"
 
 namespace content {
 
 void build_main_scene(engine::Scene& scene) {
     build_main_scene_shell(scene);
+    add_ads_platform(scene);
+    add_ad_managers(scene);
     build_main_scene_ride(scene);
     build_main_scene_bar(scene);
     build_main_scene_road(scene);

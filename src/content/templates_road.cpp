@@ -19,6 +19,7 @@
 #include "road/bus_tap.h"
 #include "road/car_tap.h"
 #include "road/donguri_tap.h"
+#include "road/fg_tap.h"
 #include "road/kinkyu_tap.h"
 #include "road/tram_tap.h"
 #include "road/tyrano_tap.h"
@@ -264,6 +265,27 @@ void register_characters(engine::TemplateCatalog& catalog) {
     });
 }
 
+// The special items' freight trains get their tap here, which then also takes them across. The
+// trains are long; the box spans their wagons about the root.
+constexpr Picture kFreight{14.0f, 2.4f, -1};
+
+void equip_freight_trains(engine::TemplateCatalog& catalog) {
+    for (int i = 0;; ++i) {
+        const std::string name = indexed("Freight", i);
+        const engine::TemplateBuilder* train = catalog.find(name);
+        if (train == nullptr) {
+            return;
+        }
+        catalog.add(name, [build = *train](GameObject& root) {
+            build(root);
+            if (root.get_component<engine::AudioSource>() == nullptr) {
+                root.add_component<engine::AudioSource>();
+            }
+            tap_component<road::fg_tap>(root, kFreight).se = clip("fg_gatan", "fg_tap.se");
+        });
+    }
+}
+
 }  // namespace
 
 void register_road_templates(engine::TemplateCatalog& catalog) {
@@ -272,6 +294,7 @@ void register_road_templates(engine::TemplateCatalog& catalog) {
     register_buses(catalog);
     register_emergency_and_work(catalog);
     register_characters(catalog);
+    equip_freight_trains(catalog);
 }
 
 }  // namespace content

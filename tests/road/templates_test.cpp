@@ -7,8 +7,10 @@
 #include <string>
 
 #include "content/road.h"
+#include "content/special.h"
 #include "engine/sprite.h"
 #include "engine/tappable.h"
+#include "road/fg_tap.h"
 #include "road_world.h"
 
 namespace road_test {
@@ -63,6 +65,30 @@ TEST(RoadTemplates, TheHundredAndTwentyCarsShowAHundredAndTwentyPictures) {
         }
     }
     EXPECT_EQ(pictures.size(), 120u);
+}
+
+TEST(RoadTemplates, TheBoughtFreightTrainsCrossWithTheirTapAndOnlyOnce) {
+    testing_support::TestWorld world;
+    content::register_special_templates(world.templates());
+    content::register_road_templates(world.templates());
+    world.start_empty_scene();
+    int trains = 0;
+    for (int i = 0; world.templates().has("Freight[" + std::to_string(i) + "]"); ++i) {
+        engine::Placement at;
+        at.position = engine::Vec3{16, -0.74f, 32.3f};
+        engine::GameObject& train =
+            *world.scene().instantiate("Freight[" + std::to_string(i) + "]", at).get();
+        ASSERT_NE(train.get_component<road::fg_tap>(), nullptr);
+        ASSERT_NE(train.get_component<engine::Tappable>(), nullptr);
+        world.step(2);
+        const float before = train.position().x;
+        world.step(10);
+        EXPECT_NEAR(train.position().x - before, -2, 1e-3) << "moved once a step, not twice";
+        train.remove();
+        world.step();
+        ++trains;
+    }
+    EXPECT_EQ(trains, 7);
 }
 
 }  // namespace
