@@ -65,19 +65,18 @@ CarLook look_of(int picture) {
     const int shape = picture % kShapes;
     // Every shape comes in every colour once; the shift spreads the colours over both streams.
     const int colour = (picture / kShapes + 7 * shape) % road::kBodyColours;
+    // The second stream turns the roof and stripe choices round, so equal colours of the two
+    // streams still differ over much of the picture.
+    const bool second_stream = picture >= kCarsPerStream;
     CarLook l;
     l.shape = kShapesTable[static_cast<std::size_t>(shape)];
     l.body = road::body_colour(colour);
-    const bool two_tone = (colour + shape) % 3 == 0;
+    const bool two_tone = ((colour + shape) % 3 == 0) != second_stream;
     l.roof = two_tone ? palette::cream : l.body;
-    l.striped = colour % 4 == 1 || shape == 6;
+    l.striped = (colour % 4 == 1 || colour % 4 == 2) != second_stream;
     l.stripe = road::body_colour(colour + 5);
     l.hub = kHubs[static_cast<std::size_t>((picture / 3) % 4)];
     l.glass = kGlass[static_cast<std::size_t>(picture % 3)];
-    if (l.shape.extra == Extra::taxi) {
-        l.body = colour % 2 == 0 ? hex(0xF6C630) : hex(0x3DB56A);
-        l.roof = l.body;
-    }
     return l;
 }
 
