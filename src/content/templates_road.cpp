@@ -15,12 +15,15 @@
 #include "engine/sprite.h"
 #include "engine/tappable.h"
 #include "engine/templates.h"
+#include "hearts/hearts_names.h"
 #include "road/bakuha_Script.h"
 #include "road/bus_tap.h"
 #include "road/car_tap.h"
 #include "road/donguri_tap.h"
 #include "road/fg_tap.h"
 #include "road/kinkyu_tap.h"
+#include "road/road_geometry.h"
+#include "road/road_names.h"
 #include "road/tram_tap.h"
 #include "road/tyrano_tap.h"
 #include "road/ufo_tap.h"
@@ -33,27 +36,31 @@ using engine::GameObject;
 using engine::Vec2;
 using Graph = std::shared_ptr<const engine::AnimationGraph>;
 
-constexpr int kCarsPerStream = 60;
+constexpr int kCarsPerStream = road::kCarKinds;
 constexpr int kHorns = 6;
 
-// A picture's size in world units and how far it hangs below the object's position (the
-// generator's sizes at 100 px a unit, and its drops; 0.04 is the ground line's margin).
+// A picture's size in world units and how far its ground line lies below the position.
 struct Picture {
     float w, h;
     float drop;  // negative: the picture is centred on the position
 };
-constexpr Picture kCar[2] = {{3.0f, 1.4f, 1.7f}, {3.0f, 1.4f, 1.85f}};
-constexpr Picture kBus{5.2f, 2.0f, 1.55f};
-constexpr Picture kKinkyu{4.0f, 1.8f, 1.95f};
-constexpr Picture kWork{4.0f, 2.1f, 2.05f};
-constexpr Picture kTram{4.8f, 2.4f, 1.75f};
-constexpr Picture kDonguri{1.4f, 1.7f, 1.4f};
-constexpr Picture kTyrano{4.2f, 3.6f, -1};
-constexpr Picture kUfo{2.6f, 1.6f, -1};
 
-std::string indexed(std::string_view field, int i) {
-    return std::string(field) + "[" + std::to_string(i) + "]";
+constexpr Picture in_units(const road_geometry::Picture& shape) {
+    return {static_cast<float>(shape.w_px / road_geometry::kPixelsPerUnit),
+            static_cast<float>(shape.h_px / road_geometry::kPixelsPerUnit),
+            static_cast<float>(shape.drop)};
 }
+
+constexpr Picture kCar[2] = {in_units(road_geometry::kCar[0]), in_units(road_geometry::kCar[1])};
+constexpr Picture kBus = in_units(road_geometry::kBus);
+constexpr Picture kKinkyu = in_units(road_geometry::kKinkyu);
+constexpr Picture kWork = in_units(road_geometry::kWork);
+constexpr Picture kTram = in_units(road_geometry::kTram);
+constexpr Picture kDonguri = in_units(road_geometry::kDonguri);
+constexpr Picture kTyrano = in_units(road_geometry::kTyrano);
+constexpr Picture kUfo = in_units(road_geometry::kUfo);
+constexpr float kGroundMargin =
+    static_cast<float>(road_geometry::kGroundMarginPx / road_geometry::kPixelsPerUnit);
 
 engine::SoundClip clip(std::string asset, std::string label) {
     return {std::move(asset), std::move(label)};
@@ -65,7 +72,7 @@ engine::Tappable& tap_box(GameObject& root, const Picture& picture) {
     box.half_size = {std::max(picture.w / 2, kRoadMinTapHalf),
                      std::max(picture.h / 2, kRoadMinTapHalf)};
     if (picture.drop >= 0) {
-        box.offset = {0, -picture.drop - 0.04f + picture.h / 2};
+        box.offset = {0, -picture.drop - kGroundMargin + picture.h / 2};
     }
     return box;
 }
@@ -141,7 +148,7 @@ void register_hearts(engine::TemplateCatalog& catalog) {
     for (const char* owner :
          {"car_tap", "bus_tap", "kinkyu_tap", "work_tap", "tyrano_tap", "ufo_tap", "donguri_tap"}) {
         catalog.add(std::string(owner) + ".heart_get", [heart](GameObject& root) {
-            root.add_tag("heart_get");
+            root.add_tag(std::string(hearts::tags::kHeartGet));
             root.add_component<engine::SpriteRenderer>("heart_icon");
             root.add_component<engine::Animator>(heart);
             root.add_component<effects::jimetsuScript>();
@@ -150,13 +157,14 @@ void register_hearts(engine::TemplateCatalog& catalog) {
 }
 
 void register_cars(engine::TemplateCatalog& catalog) {
-    const char* const streams[] = {"Car_Script.car", "Car_Script2.car"};
+    const std::string_view streams[] = {road::templates::kCars, road::templates::kCars2};
     for (int stream = 0; stream < 2; ++stream) {
         for (int i = 0; i < kCarsPerStream; ++i) {
             const std::string picture = "car_" + std::to_string(stream) + "_" + std::to_string(i);
             const std::string horn = "car_horn_" + std::to_string((i * 5 + stream) % kHorns);
-            catalog.add(indexed(streams[stream], i), [stream, picture, horn](GameObject& root) {
-                root.add_tag("car_" + std::to_string(stream));
+            catalog.add(engine::indexed_name(streams[stream], i), [stream, picture,
+                                                                   horn](GameObject& root) {
+                root.add_tag(std::string(stream == 0 ? road::tags::kCar : road::tags::kCar2));
                 root.add_component<engine::SpriteRenderer>(picture);
                 root.add_component<engine::AudioSource>();
                 auto& tap = tap_component<road::car_tap>(root, kCar[stream]);
@@ -168,46 +176,46 @@ void register_cars(engine::TemplateCatalog& catalog) {
 }
 
 void register_buses(engine::TemplateCatalog& catalog) {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < road::kBusKinds; ++i) {
         const std::string picture = "bus_" + std::to_string(i);
-        catalog.add(indexed("bus_Script.car", i), [picture](GameObject& root) {
-            root.add_tag("bus");
+        catalog.add(engine::indexed_name(road::templates::kBuses, i), [picture](GameObject& root) {
+            root.add_tag(std::string(road::tags::kBus));
             root.add_component<engine::SpriteRenderer>(picture);
             root.add_component<engine::Animator>(rocking_graph(picture));
             root.add_component<engine::AudioSource>();
             auto& tap = tap_component<road::bus_tap>(root, kBus);
             tap.se = clip("bus_pinpon", "bus_tap.se");
             tap.heart_get = "bus_tap.heart_get";
-            tap.BusStop = "BusStop";
-            tap.BusStopBtn = "BusStopBtn";
+            tap.BusStop = road::templates::kBusStop;
+            tap.BusStopBtn = road::templates::kStopRequest;
         });
     }
-    catalog.add("BusStop", [](GameObject& root) {
-        root.add_tag("busStop");
+    catalog.add(std::string(road::templates::kBusStop), [](GameObject& root) {
+        root.add_tag(std::string(road::tags::kBusStop));
         root.add_component<engine::SpriteRenderer>("bus_stop");
     });
     const Graph sign = pop_graph("bus_tomari_sign", 0.3f, false);
-    catalog.add("BusStopBtn", [sign](GameObject& root) {
-        root.add_tag("tomari");
+    catalog.add(std::string(road::templates::kStopRequest), [sign](GameObject& root) {
+        root.add_tag(std::string(road::tags::kStopRequest));
         root.add_component<engine::SpriteRenderer>("bus_tomari_sign");
         root.add_component<engine::Animator>(sign);
     });
 }
 
 void register_emergency_and_work(engine::TemplateCatalog& catalog) {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < road::kKinkyuKinds; ++i) {
         const std::string picture = "kinkyu_" + std::to_string(i);
-        catalog.add(indexed("kinkyu_Script.car", i), [picture](GameObject& root) {
-            root.add_tag("kinkyu");
+        catalog.add(engine::indexed_name(road::templates::kKinkyu, i), [picture](GameObject& root) {
+            root.add_tag(std::string(road::tags::kKinkyu));
             root.add_component<engine::SpriteRenderer>(picture);
             root.add_component<engine::Animator>(kinkyu_graph(picture));
             tap_component<road::kinkyu_tap>(root, kKinkyu).heart_get = "kinkyu_tap.heart_get";
         });
     }
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < road::kWorkKinds; ++i) {
         const std::string picture = "work_" + std::to_string(i);
-        catalog.add(indexed("work_Script.car", i), [picture](GameObject& root) {
-            root.add_tag("work");
+        catalog.add(engine::indexed_name(road::templates::kWork, i), [picture](GameObject& root) {
+            root.add_tag(std::string(road::tags::kWork));
             root.add_component<engine::SpriteRenderer>(picture);
             root.add_component<engine::Animator>(rocking_graph(picture));
             tap_component<road::work_tap>(root, kWork).heart_get = "work_tap.heart_get";
@@ -217,8 +225,8 @@ void register_emergency_and_work(engine::TemplateCatalog& catalog) {
 
 void register_characters(engine::TemplateCatalog& catalog) {
     const Graph walk = frames_graph({"tyrano_0", "tyrano_1"}, 0.7f);
-    catalog.add("tyrano", [walk](GameObject& root) {
-        root.add_tag("tyrano");
+    catalog.add(std::string(road::templates::kTyrano), [walk](GameObject& root) {
+        root.add_tag(std::string(road::tags::kTyrano));
         root.add_component<engine::SpriteRenderer>("tyrano_0");
         root.add_component<engine::Animator>(walk);
         root.add_component<engine::AudioSource>();
@@ -228,37 +236,38 @@ void register_characters(engine::TemplateCatalog& catalog) {
         tap.heart_get = "tyrano_tap.heart_get";
     });
     const Graph lights = frames_graph({"ufo_0", "ufo_1"}, 0.5f);
-    catalog.add("UFO", [lights](GameObject& root) {
-        root.add_tag("ufo");
+    catalog.add(std::string(road::templates::kUfo), [lights](GameObject& root) {
+        root.add_tag(std::string(road::tags::kUfo));
         root.add_component<engine::SpriteRenderer>("ufo_0");
         root.add_component<engine::Animator>(lights);
         auto& tap = tap_component<road::ufo_tap>(root, kUfo);
-        tap.UFO_bakuha = "UFO_bakuha";
+        tap.UFO_bakuha = road::templates::kUfoBurst;
         tap.heart_get = "ufo_tap.heart_get";
     });
     const Graph burst = pop_graph("ufo_bakuha", 0.6f, false);
-    catalog.add("UFO_bakuha", [burst](GameObject& root) {
-        root.add_tag("ufo_bakuha");
+    catalog.add(std::string(road::templates::kUfoBurst), [burst](GameObject& root) {
+        root.add_tag(std::string(road::tags::kUfoBurst));
         root.add_component<engine::SpriteRenderer>("ufo_bakuha");
         root.add_component<engine::Animator>(burst);
         root.add_component<engine::AudioSource>();
         root.add_component<road::bakuha_Script>().se = clip("ufo_bakuha", "bakuha_Script.se");
         root.add_component<effects::jimetsuScript>();
     });
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < road::kDonguriKinds; ++i) {
         const std::string picture = "donguri_" + std::to_string(i);
-        catalog.add(indexed("donguri_Script.car", i), [picture](GameObject& root) {
-            root.add_tag("donguri");
-            root.add_component<engine::SpriteRenderer>(picture);
-            root.add_component<engine::Animator>(bounce_graph(picture));
-            root.add_component<engine::AudioSource>();
-            auto& tap = tap_component<road::donguri_tap>(root, kDonguri);
-            tap.se = clip("donguri_kon", "donguri_tap.se");
-            tap.heart_get = "donguri_tap.heart_get";
-        });
+        catalog.add(engine::indexed_name(road::templates::kDonguri, i),
+                    [picture](GameObject& root) {
+                        root.add_tag(std::string(road::tags::kDonguri));
+                        root.add_component<engine::SpriteRenderer>(picture);
+                        root.add_component<engine::Animator>(bounce_graph(picture));
+                        root.add_component<engine::AudioSource>();
+                        auto& tap = tap_component<road::donguri_tap>(root, kDonguri);
+                        tap.se = clip("donguri_kon", "donguri_tap.se");
+                        tap.heart_get = "donguri_tap.heart_get";
+                    });
     }
-    catalog.add("tram", [](GameObject& root) {
-        root.add_tag("tram");
+    catalog.add(std::string(road::templates::kTram), [](GameObject& root) {
+        root.add_tag(std::string(road::tags::kTram));
         root.add_component<engine::SpriteRenderer>("tram");
         root.add_component<engine::AudioSource>();
         tap_component<road::tram_tap>(root, kTram).se = clip("tram_chin", "tram_tap.se");
@@ -271,7 +280,7 @@ constexpr Picture kFreight{14.0f, 2.4f, -1};
 
 void equip_freight_trains(engine::TemplateCatalog& catalog) {
     for (int i = 0;; ++i) {
-        const std::string name = indexed("Freight", i);
+        const std::string name = engine::indexed_name(road::templates::kFreight, i);
         const engine::TemplateBuilder* train = catalog.find(name);
         if (train == nullptr) {
             return;

@@ -5,11 +5,12 @@
 #include "engine/scene.h"
 #include "ride/find_controller.h"
 #include "road/road_common.h"
+#include "road/road_names.h"
 
 namespace road {
 namespace {
 
-constexpr std::string_view kTag = "bus";
+constexpr std::string_view kTag = tags::kBus;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "ride/GameControllerScript.h"
+#include "road/road_names.h"
 
 namespace road {
 
@@ -30,7 +31,7 @@ class bus_Script final : public engine::Component {
     std::int32_t& Tomaru() { return tomaru; }
 
     std::vector<std::string> car;
-    std::int32_t car_variation = 3;
+    std::int32_t car_variation = kBusKinds;
     std::int32_t car_shitei = 0;
     float speed_densha = 0;
     float fb_02_speed = 1.8f;

@@ -9,13 +9,14 @@
 #include "engine/scene.h"
 #include "ride/find_controller.h"
 #include "road/road_common.h"
+#include "road/road_names.h"
 
 namespace road {
 namespace {
 
-constexpr std::string_view kBusTag = "bus";
-constexpr std::string_view kStopTag = "busStop";
-constexpr std::string_view kSignTag = "tomari";
+constexpr std::string_view kBusTag = tags::kBus;
+constexpr std::string_view kStopTag = tags::kBusStop;
+constexpr std::string_view kSignTag = tags::kStopRequest;
 constexpr float kStopLeavesBeyond = 40;
 
 std::string whole(float value) {
@@ -26,7 +27,7 @@ std::string whole(float value) {
 
 void bus_tap::on_start() {
     audioSource = object().component_handle<engine::AudioSource>();
-    if (engine::GameObject* line = scene().find("BusObject").get()) {
+    if (engine::GameObject* line = scene().find(objects::kBusLine).get()) {
         anotherScript = line->component_handle<bus_Script>();
     }
     anotherScript2 = ride::find_controller(scene());

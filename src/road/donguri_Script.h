@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "road/road_names.h"
 
 namespace road {
 
@@ -17,7 +18,7 @@ class donguri_Script final : public engine::Component {
     void visit_fields(engine::FieldVisitor& fields) override;
 
     std::vector<std::string> car;
-    std::int32_t car_variation = 3;
+    std::int32_t car_variation = kDonguriKinds;
     std::int32_t car_shitei = 0;
     std::int32_t hindo = 0;
     std::int32_t omiram = 1000;

@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "road/road_common.h"
+#include "road/road_names.h"
 
 namespace road {
 namespace {
@@ -13,7 +14,7 @@ constexpr float kHop = 0.3f;
 
 void fg_tap::on_start() {
     audioSource = object().component_handle<engine::AudioSource>();
-    if (engine::GameObject* button = tagged(scene(), "sp_btn_FG")) {
+    if (engine::GameObject* button = tagged(scene(), tags::kFreightButton)) {
         for (const auto& component : button->components()) {
             if (component->type_name() == "sp_Freight_BTN" && !component->removed()) {
                 anotherScript = {button->handle(), component->serial()};

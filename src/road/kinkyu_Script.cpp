@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "road/road_common.h"
+#include "road/road_names.h"
 
 namespace road {
 namespace {
@@ -12,14 +13,14 @@ constexpr float kRunRight = 14;
 }  // namespace
 
 kinkyu_Script::kinkyu_Script()
-    : TwoLaneStream(Tuning{.tag = "kinkyu",
+    : TwoLaneStream(Tuning{.tag = tags::kKinkyu,
                            .far_y = -2.65f,
                            .far_z = 14,
                            .near_y = -2.77f,
                            .near_z = 13,
                            .k_left = -10,
                            .k_right = 7,
-                           .variation = 3,
+                           .variation = kKinkyuKinds,
                            .longest_wait = 10,
                            .first_x = std::nullopt}) {}
 

@@ -4,12 +4,13 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "road/road_common.h"
+#include "road/road_names.h"
 
 namespace road {
 
 void kinkyu_tap::on_start() {
     anim = object().component_handle<engine::Animator>();
-    if (engine::GameObject* line = scene().find("KinkyuObject").get()) {
+    if (engine::GameObject* line = scene().find(objects::kKinkyuLine).get()) {
         anotherScript = line->component_handle<kinkyu_Script>();
     }
     anotherScript2 = find_heart_ledger(scene());

@@ -2,6 +2,7 @@
 
 #include "engine/fields.h"
 #include "engine/templates.h"
+#include "hearts/hearts_names.h"
 
 namespace road {
 namespace {
@@ -31,7 +32,7 @@ class IntFieldWriter final : public engine::FieldVisitor {
 
 engine::ComponentHandle<hearts::heart_controller_Script> find_heart_ledger(
     const engine::Scene& scene) {
-    if (engine::GameObject* holder = scene.find("heart_controller").get()) {
+    if (engine::GameObject* holder = scene.find(hearts::objects::kLedger).get()) {
         return holder->component_handle<hearts::heart_controller_Script>();
     }
     return {};

@@ -7,11 +7,12 @@
 #include "engine/scene.h"
 #include "ride/find_controller.h"
 #include "road/road_common.h"
+#include "road/road_names.h"
 
 namespace road {
 namespace {
 
-constexpr std::string_view kTag = "tram";
+constexpr std::string_view kTag = tags::kTram;
 // The tram's own speed as it comes in (tram_tap's speed_1) and the road's factor.
 constexpr float kTramSpeed = 5.7f;
 constexpr float kRoadFactor = 1.8f;

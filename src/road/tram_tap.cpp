@@ -4,6 +4,7 @@
 #include "engine/scene.h"
 #include "ride/find_controller.h"
 #include "road/road_common.h"
+#include "road/road_names.h"
 
 namespace road {
 namespace {
@@ -28,7 +29,7 @@ void tram_tap::on_frame(float dt) {
     if (const auto* ride = anotherScript.get()) {
         speed_densha = ride->speed_densha;
     }
-    const engine::GameObject* tram = tagged(scene(), "tram");
+    const engine::GameObject* tram = tagged(scene(), tags::kTram);
     if (tram == nullptr) {
         return;
     }

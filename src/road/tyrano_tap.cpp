@@ -4,11 +4,12 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "road/road_common.h"
+#include "road/road_names.h"
 
 namespace road {
 namespace {
 
-constexpr std::string_view kTag = "tyrano";
+constexpr std::string_view kTag = tags::kTyrano;
 // The roar starts while the dinosaur crosses this unit, just before it comes into view.
 constexpr float kEnterFrom = 22;
 constexpr float kEnterTo = 23;

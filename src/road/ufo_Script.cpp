@@ -4,11 +4,12 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "road/road_common.h"
+#include "road/road_names.h"
 
 namespace road {
 namespace {
 
-constexpr std::string_view kTag = "ufo";
+constexpr std::string_view kTag = tags::kUfo;
 
 }  // namespace
 

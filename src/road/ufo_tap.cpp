@@ -4,18 +4,19 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "road/road_common.h"
+#include "road/road_names.h"
 
 namespace road {
 
 void ufo_tap::on_start() {
-    if (engine::GameObject* line = scene().find("UFOObject").get()) {
+    if (engine::GameObject* line = scene().find(objects::kUfoLine).get()) {
         anotherScript = line->component_handle<ufo_Script>();
     }
     anotherScript2 = find_heart_ledger(scene());
 }
 
 void ufo_tap::onClickAct() {
-    if (engine::GameObject* ufo = tagged(scene(), "ufo")) {
+    if (engine::GameObject* ufo = tagged(scene(), tags::kUfo)) {
         copy_at(scene(), UFO_bakuha, ufo->position());
         ufo->remove();
     }

@@ -10,6 +10,7 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "ride/GameControllerScript.h"
+#include "road/road_names.h"
 
 namespace road {
 
@@ -17,7 +18,7 @@ namespace road {
 // back lane; once it has left on the right a fresh one starts at the left edge.
 class work_Script final : public engine::Component {
   public:
-    static constexpr int kVehicles = 10;
+    static constexpr int kVehicles = kWorkKinds;
 
     std::string_view type_name() const override { return "work_Script"; }
     void on_start() override;

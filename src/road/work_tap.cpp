@@ -4,11 +4,12 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "road/road_common.h"
+#include "road/road_names.h"
 
 namespace road {
 
 void work_tap::on_start() {
-    if (engine::GameObject* line = scene().find("WorkObject").get()) {
+    if (engine::GameObject* line = scene().find(objects::kWorkLine).get()) {
         anotherScript = line->component_handle<work_Script>();
     }
     anotherScript2 = find_heart_ledger(scene());

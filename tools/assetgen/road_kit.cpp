@@ -4,11 +4,14 @@
 
 namespace assetgen::road {
 
-SpriteDef grounded(std::string name, int w, int h, double drop,
-                   std::function<void(cairo_t*)> draw) {
-    SpriteDef def(std::move(name), w, h, std::move(draw));
-    // The ground line sits 4 px above the bottom edge; the pivot is `drop` units above it.
-    def.pivot = {0.5, (drop * 100.0 + 4.0) / h};
+SpriteDef road_picture(std::string name, const road_geometry::Picture& shape,
+                       std::function<void(cairo_t*)> draw) {
+    SpriteDef def(std::move(name), shape.w_px, shape.h_px, std::move(draw));
+    if (shape.drop >= 0) {
+        def.pivot = {0.5,
+                     (shape.drop * road_geometry::kPixelsPerUnit + road_geometry::kGroundMarginPx) /
+                         shape.h_px};
+    }
     return def;
 }
 

@@ -6,17 +6,20 @@
 
 #include "catalogue.h"
 #include "draw_kit.h"
+#include "road/road_geometry.h"
 
 // Shared pieces of the road's vehicles and characters: pictures hang below the object's position
 // so that a vehicle placed at its lane's height stands with its wheels on the road.
 namespace assetgen::road {
 
-// A picture whose bottom edge is the ground, `drop` world units below the object's position.
-SpriteDef grounded(std::string name, int w, int h, double drop, std::function<void(cairo_t*)> draw);
+// A picture of the given shape whose ground line lies `drop` world units below the object's
+// position, or which is centred on it.
+SpriteDef road_picture(std::string name, const road_geometry::Picture& shape,
+                       std::function<void(cairo_t*)> draw);
 
 // The ground line in a picture of height h: wheels and feet stand on it.
 inline double ground(int h) {
-    return h - 4.0;
+    return h - road_geometry::kGroundMarginPx;
 }
 
 // A body panel: a rounded box with a soft top-lit gradient and the dark outline.

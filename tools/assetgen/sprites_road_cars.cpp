@@ -17,11 +17,7 @@ using road::pane;
 using road::panel;
 using road::tyre;
 
-constexpr int kCarW = 300;
-constexpr int kCarH = 140;
-// Each car stands this far below its lane's height (the game places it by the lane), so that
-// the near lanes of both streams lie on the road's lower half and the far lanes on its upper.
-constexpr double kCarDrop[2] = {1.7, 1.85};
+constexpr int kCarH = road_geometry::kCar[0].h_px;
 constexpr int kCarsPerStream = 60;
 constexpr int kShapes = 10;
 
@@ -191,9 +187,9 @@ void register_road_car_sprites(Catalogue& catalogue) {
     for (int stream = 0; stream < 2; ++stream) {
         for (int i = 0; i < kCarsPerStream; ++i) {
             const CarLook l = look_of(stream * kCarsPerStream + i);
-            catalogue.add(road::grounded("car_" + std::to_string(stream) + "_" + std::to_string(i),
-                                         kCarW, kCarH, kCarDrop[stream],
-                                         [l](cairo_t* cr) { car(cr, l); }));
+            catalogue.add(
+                road::road_picture("car_" + std::to_string(stream) + "_" + std::to_string(i),
+                                   road_geometry::kCar[stream], [l](cairo_t* cr) { car(cr, l); }));
         }
     }
 }

@@ -133,7 +133,7 @@ const Rgb kNut = hex(0xC97A3A);
 const Rgb kCap = hex(0x8A5A3C);
 
 void acorn(cairo_t* cr, int kind) {
-    const double g = road::ground(170);
+    const double g = road::ground(road_geometry::kDonguri.h_px);
     soft_shadow(cr, 70, g - 2, 40, 6, 0.25);
     if (kind == 1) {
         // The long one.
@@ -174,16 +174,16 @@ void acorn(cairo_t* cr, int kind) {
 
 void register_road_character_sprites(Catalogue& catalogue) {
     for (int step = 0; step < 2; ++step) {
-        catalogue.add(SpriteDef("tyrano_" + std::to_string(step), 420, 360,
-                                [step](cairo_t* cr) { tyrano(cr, step); }));
-        catalogue.add(SpriteDef("ufo_" + std::to_string(step), 260, 160,
-                                [step](cairo_t* cr) { ufo(cr, step); }));
+        catalogue.add(road::road_picture("tyrano_" + std::to_string(step), road_geometry::kTyrano,
+                                         [step](cairo_t* cr) { tyrano(cr, step); }));
+        catalogue.add(road::road_picture("ufo_" + std::to_string(step), road_geometry::kUfo,
+                                         [step](cairo_t* cr) { ufo(cr, step); }));
     }
-    catalogue.add(SpriteDef("ufo_bakuha", 360, 360, burst));
+    catalogue.add(road::road_picture("ufo_bakuha", road_geometry::kUfoBurst, burst));
     for (int kind = 0; kind < 3; ++kind) {
         // The acorns stand on the verge in front of the road's kerb.
-        catalogue.add(road::grounded("donguri_" + std::to_string(kind), 140, 170, 1.4,
-                                     [kind](cairo_t* cr) { acorn(cr, kind); }));
+        catalogue.add(road::road_picture("donguri_" + std::to_string(kind), road_geometry::kDonguri,
+                                         [kind](cairo_t* cr) { acorn(cr, kind); }));
     }
 }
 

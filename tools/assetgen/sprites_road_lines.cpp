@@ -20,9 +20,7 @@ using road::tyre;
 
 // --- bus ------------------------------------------------------------------------------------
 
-constexpr int kBusW = 520;
-constexpr int kBusH = 200;
-constexpr double kBusDrop = 1.55;
+constexpr int kBusH = road_geometry::kBus.h_px;
 
 struct BusLivery {
     Rgb body, band, roof;
@@ -122,9 +120,7 @@ void stop_request(cairo_t* cr) {
 
 // --- emergency vehicles ---------------------------------------------------------------------
 
-constexpr int kKinkyuW = 400;
-constexpr int kKinkyuH = 180;
-constexpr double kKinkyuDrop = 1.95;
+constexpr int kKinkyuH = road_geometry::kKinkyu.h_px;
 
 // Which of the two lamps of a light bar shine: none, the first or the second.
 enum class Flash { off, a, b };
@@ -229,9 +225,7 @@ void police_car(cairo_t* cr, Flash flash) {
 
 // --- tram -----------------------------------------------------------------------------------
 
-constexpr int kTramW = 480;
-constexpr int kTramH = 240;
-constexpr double kTramDrop = 1.75;
+constexpr int kTramH = road_geometry::kTram.h_px;
 
 void tram(cairo_t* cr) {
     const double g = ground(kTramH);
@@ -268,11 +262,11 @@ void tram(cairo_t* cr) {
 void register_road_line_sprites(Catalogue& catalogue) {
     for (std::size_t i = 0; i < kBuses.size(); ++i) {
         const BusLivery l = kBuses[i];
-        catalogue.add(road::grounded("bus_" + std::to_string(i), kBusW, kBusH, kBusDrop,
-                                     [l](cairo_t* cr) { bus(cr, l); }));
+        catalogue.add(road::road_picture("bus_" + std::to_string(i), road_geometry::kBus,
+                                         [l](cairo_t* cr) { bus(cr, l); }));
     }
-    catalogue.add(road::grounded("bus_stop", 120, 240, 1.55, bus_stop));
-    catalogue.add(SpriteDef("bus_tomari_sign", 320, 320, stop_request));
+    catalogue.add(road::road_picture("bus_stop", road_geometry::kBusStop, bus_stop));
+    catalogue.add(road::road_picture("bus_tomari_sign", road_geometry::kStopRequest, stop_request));
 
     using Draw = void (*)(cairo_t*, Flash);
     const Draw vehicles[] = {ambulance, fire_engine, police_car};
@@ -282,11 +276,11 @@ void register_road_line_sprites(Catalogue& catalogue) {
         const std::pair<const char*, Flash> frames[] = {
             {"", Flash::off}, {"_a", Flash::a}, {"_b", Flash::b}};
         for (const auto& [suffix, flash] : frames) {
-            catalogue.add(road::grounded(name + suffix, kKinkyuW, kKinkyuH, kKinkyuDrop,
-                                         [draw, f = flash](cairo_t* cr) { draw(cr, f); }));
+            catalogue.add(road::road_picture(name + suffix, road_geometry::kKinkyu,
+                                             [draw, f = flash](cairo_t* cr) { draw(cr, f); }));
         }
     }
-    catalogue.add(road::grounded("tram", kTramW, kTramH, kTramDrop, tram));
+    catalogue.add(road::road_picture("tram", road_geometry::kTram, tram));
 
     // Every line at its lane's height and depth, so the road's heights can be judged together.
     PreviewDef preview{"road lines on bg0", {}};

@@ -21,9 +21,7 @@ using road::panel;
 using road::tyre;
 
 constexpr double kPi = std::numbers::pi;
-constexpr int kWorkW = 400;
-constexpr int kWorkH = 210;
-constexpr double kWorkDrop = 2.05;
+constexpr int kWorkH = road_geometry::kWork.h_px;
 const Rgb kWorkYellow = hex(0xF6C630);
 const Rgb kWorkOrange = hex(0xF08A2C);
 const Rgb kSteel = hex(0xB9C0CC);
@@ -297,7 +295,7 @@ void register_road_work_sprites(Catalogue& catalogue) {
                              forklift,   rubbish_truck, tow_truck,   sweeper,     digger};
     for (int i = 0; i < 10; ++i) {
         catalogue.add(
-            road::grounded("work_" + std::to_string(i), kWorkW, kWorkH, kWorkDrop, vehicles[i]));
+            road::road_picture("work_" + std::to_string(i), road_geometry::kWork, vehicles[i]));
     }
 }
 
