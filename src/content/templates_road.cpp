@@ -274,9 +274,9 @@ void register_characters(engine::TemplateCatalog& catalog) {
     });
 }
 
-// The special items' freight trains get their tap here, which then also takes them across. The
-// trains are long; the box spans their wagons about the root.
-constexpr Picture kFreight{14.0f, 2.4f, -1};
+// The special items' freight trains get their tap here, which then also takes them across. Their
+// picture (1820 x 210 px, centred) is drawn at the scenery's picture scale, 31.97 / 20.48.
+constexpr Picture kFreight{18.2f * 31.97f / 20.48f, 2.1f * 31.97f / 20.48f, -1};
 
 void equip_freight_trains(engine::TemplateCatalog& catalog) {
     for (int i = 0;; ++i) {

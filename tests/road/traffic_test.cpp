@@ -161,6 +161,18 @@ TEST(CarTap, ALostDrawGivesNoHeartAndUsesTheChance) {
     EXPECT_TRUE(road.live_with_tag("heart_get").empty());
 }
 
+TEST(CarTap, PastTheLedgersCeilingTheHeartMarkerStillShows) {
+    RoadWorld road;
+    start_stream<road::Car_Script>(road, "Car_Script.car", 2);
+    road.hold_speed(0, 3);
+    const int full = hearts::heart_controller_Script::kTapGrantCeiling + 1;
+    road.ledger().heart = full;
+    road.world.random().script({0});
+    road.tap(tap_target(road, "car_0"));
+    EXPECT_EQ(road.ledger().heart, full);
+    EXPECT_EQ(road.live_with_tag("heart_get").size(), 1u);
+}
+
 // --- bus ------------------------------------------------------------------------------------
 
 TEST(BusLine, DrivesLeftAtEightPointThreeAndANewBusComesFromThirtyNineAfterItsWait) {
