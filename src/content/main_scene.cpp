@@ -3,6 +3,7 @@
 #include "content/bar.h"
 #include "content/firebox.h"
 #include "content/house_ads.h"
+#include "content/road.h"
 
 namespace content {
 
@@ -13,6 +14,7 @@ void build_main_scene(engine::Scene& scene) {
     build_main_scene_ride(scene);
     build_main_scene_bar(scene);
     build_main_scene_firebox(scene);
+    build_main_scene_road(scene);
 }
 
 }  // namespace content

@@ -21,6 +21,8 @@ constexpr const char* kPieceTags[] = {"bg05_1", "bg05_2", "bg04_1", "bg04_2", "b
                                       "bg02_1", "bg02_2", "bg01_1", "bg01_2", "bg00_1", "bg00_2",
                                       "fb01_1", "fb01_2", "fb02_1", "fb02_2"};
 constexpr std::size_t kMostObjects = 3000;
+// Each road line keeps exactly one vehicle on the road from its first frame step on.
+constexpr const char* kRoadTags[] = {"car_0", "car_1", "bus", "kinkyu", "work", "tyrano"};
 
 class Soak : public ::testing::TestWithParam<int> {};
 
@@ -61,6 +63,13 @@ TEST_P(Soak, TwoHoursOfRandomTapsKeepTheRideWhole) {
         }
         ASSERT_EQ(scene.count_with_tag("densha_0"), 1u) << "frame " << frame;
         ASSERT_EQ(scene.count_with_tag("Fire_gauge"), 1u) << "frame " << frame;
+        for (const char* tag : kRoadTags) {
+            ASSERT_EQ(scene.count_with_tag(tag), 1u) << tag << " at frame " << frame;
+        }
+        // The first bus brings the one bus stop at its own first frame step.
+        ASSERT_EQ(scene.count_with_tag("busStop"), frame == 0 ? 0u : 1u) << "frame " << frame;
+        ASSERT_LE(scene.count_with_tag("ufo"), 1u) << "frame " << frame;
+        ASSERT_LE(scene.count_with_tag("tram"), 1u) << "frame " << frame;
         auto* ledger = scene.find_component<hearts::heart_controller_Script>("heart_controller");
         ASSERT_NE(ledger, nullptr);
         ASSERT_EQ(ledger->heart, world.save_store().load_int("heartCount", -1))
