@@ -108,12 +108,17 @@ struct Attempt {
 Attempt read_document(Disk& disk, const fs::path& path, const DurableFile::Validator& validate) {
     Attempt attempt;
     FileRead file = disk.read(path, DurableFile::kMaxBytes);
+    if (file.outcome == FileRead::Outcome::failed) {
+        file = disk.read(path, DurableFile::kMaxBytes);  // one retry: the error may pass
+    }
     switch (file.outcome) {
         case FileRead::Outcome::read:
             break;
         case FileRead::Outcome::missing:
             return attempt;
         case FileRead::Outcome::denied:
+        case FileRead::Outcome::failed:
+            // The file may be perfectly good; only this read of it went wrong.
             attempt.outcome = Outcome::denied;
             attempt.reason = file.describe();
             return attempt;

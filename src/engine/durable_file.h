@@ -38,8 +38,9 @@ namespace engine {
 // file is normal (one info line when neither exists). A file that is empty, truncated, not JSON,
 // nested absurdly deep, too large, of the wrong shape (the caller's validator says), a link or not
 // a regular file is logged with one line saying why and what was used instead, and set aside.
-// A target that exists but may not be read (permission) is not damaged: it is left in place, said
-// once, and never written over while this object lives (writes report failure, quietly).
+// A target that exists but may not be read (permission, or an I/O error twice) is not damaged: it
+// is left in place, said once, and never written over while this object lives (writes report
+// failure, quietly).
 //
 // Nothing here throws; failures are logged and reported. A write that fails is logged once per
 // streak of failures (and once more, as info, when writing works again).
