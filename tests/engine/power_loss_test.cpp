@@ -44,7 +44,7 @@ TEST_P(PowerLossTest, EveryCutLeavesACommittedValue) {
     std::int32_t in_flight = kNothing;
     int cuts = 0;
     int images = 0;
-    disk.after_each_change = [&] {
+    const auto check_cuts = [&] {
         ++cuts;
         for (const SimDisk::Image& image : disk.power_cut_images()) {
             ++images;
@@ -69,6 +69,7 @@ TEST_P(PowerLossTest, EveryCutLeavesACommittedValue) {
                 << "; the folder held: " << files;
         }
     };
+    disk.after_each_change = check_cuts;
 
     Log log;
     engine::SaveStore save(path_of(Kind::save), log, disk);
@@ -83,6 +84,8 @@ TEST_P(PowerLossTest, EveryCutLeavesACommittedValue) {
             preferences.flush();
         }
         committed.push_back(value);
+        in_flight = value;
+        check_cuts();  // a cut just after the save returned
         if (HasFatalFailure()) {
             return;
         }
