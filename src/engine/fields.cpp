@@ -1,6 +1,7 @@
 #include "engine/fields.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -22,6 +23,19 @@ class FieldSetter final : public FieldVisitor {
             fitted_ = false;
         }
     }
+    void field(std::string_view name, std::int32_t& value, std::int32_t first,
+               std::int32_t last) override {
+        if (name != name_) {
+            return;
+        }
+        std::int32_t parsed = value;
+        field(name, parsed);
+        if (fitted_ && parsed >= first && parsed <= last) {
+            value = parsed;
+        } else {
+            fitted_ = false;
+        }
+    }
     void field(std::string_view name, float& value) override {
         if (name != name_) {
             return;
@@ -29,7 +43,7 @@ class FieldSetter final : public FieldVisitor {
         matched_ = true;
         float parsed = 0;
         auto [end, error] = std::from_chars(value_.data(), value_.data() + value_.size(), parsed);
-        if (error == std::errc{} && end == value_.data() + value_.size()) {
+        if (error == std::errc{} && end == value_.data() + value_.size() && std::isfinite(parsed)) {
             value = parsed;
         } else {
             fitted_ = false;

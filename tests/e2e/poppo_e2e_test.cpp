@@ -97,7 +97,7 @@ TEST_F(Poppo, BadInputExitsTwoWithOneClearLine) {
         std::string line;
     } cases[] = {
         {{"--bogus"}, "poppo: unknown option '--bogus' (see --help)"},
-        {{"--fps", "0"}, "poppo: --fps: expected a positive number, got '0'"},
+        {{"--fps", "0"}, "poppo: --fps: expected a rate from 1 to 1000, got '0'"},
         {{"--date", "2027-13-40"},
          "poppo: --date: expected a real day as YYYY-MM-DD, got '2027-13-40'"},
         {headless({"--script", script}), "poppo: " + script + ":3: unknown action 'jump'"},
