@@ -1,6 +1,8 @@
 // Replacing a store file durably: bad files set aside, backups, writes that fail, crashes in the
 // middle of a save. Driven through both stores, as the game uses them.
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -181,6 +183,59 @@ TEST_F(StoreTest, LeftoverTemporaryFilesAreHarmless) {
     EXPECT_FALSE(fs::exists(with_suffix(save_path(), ".tmp")));
     Log again;
     EXPECT_EQ(stored_value(Kind::save, save_path(), again, 0), 6);
+}
+
+// Whatever sits in the data folder under a store's names, the game writes only inside the folder
+// and only to files it made.
+TEST_F(StoreTest, LinksInTheDataFolderAreNeverWrittenThrough) {
+    const fs::path outside = dir_ / "outside";
+    fs::create_directories(outside);
+    const fs::path victim = outside / "victim.txt";
+    write_text(victim, "keep me");
+    store_value(Kind::save, save_path(), 5);
+    fs::create_symlink(victim, with_suffix(save_path(), ".tmp"));
+    fs::create_symlink(victim, with_suffix(save_path(), ".bak.tmp"));
+    {
+        Log log;
+        SaveStore store(save_path(), log);
+        store.save_int("heartCount", 6);
+        store.save_int("heartCount", 7);
+        EXPECT_FALSE(store.write_pending()) << all_lines(log);
+    }
+    EXPECT_EQ(read_text(victim), "keep me");
+    Log again;
+    EXPECT_EQ(stored_value(Kind::save, save_path(), again, 0), 7);
+
+    // The store file itself a link: refused, set aside (the link, not its target) and replaced.
+    fs::remove(save_path());
+    fs::create_symlink(victim, save_path());
+    Log log;
+    EXPECT_EQ(stored_value(Kind::save, save_path(), log, 0), 6);  // the backup's
+    EXPECT_TRUE(log.contains("is a symbolic link")) << all_lines(log);
+    EXPECT_TRUE(fs::is_symlink(with_suffix(save_path(), ".bad-1")));
+    store_value(Kind::save, save_path(), 8);
+    EXPECT_FALSE(fs::is_symlink(save_path()));
+    EXPECT_EQ(read_text(victim), "keep me");
+}
+
+TEST_F(StoreTest, AFifoOrFolderInPlaceOfAStoreFileIsSetAsideWithoutWaiting) {
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "fifo" : "folder");
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(save_path().c_str(), 0600), 0);
+        } else {
+            ASSERT_TRUE(fs::create_directory(save_path()));
+        }
+        Log log;
+        EXPECT_EQ(stored_value(Kind::save, save_path(), log, 42), 42);
+        ASSERT_EQ(log.lines().size(), 1u) << all_lines(log);
+        EXPECT_TRUE(log.contains("is not a regular file")) << all_lines(log);
+        store_value(Kind::save, save_path(), 5);
+        Log again;
+        EXPECT_EQ(stored_value(Kind::save, save_path(), again, 42), 5);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

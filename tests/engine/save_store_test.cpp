@@ -195,4 +195,31 @@ TEST_F(StoreTest, WrongTypedValuesReadAsTheFallback) {
     EXPECT_EQ(written["values"]["tooBig"], json::parse(R"({"int": 1})"));
 }
 
+// A value the main file holds in a form no store writes does not cost the good copy the backup
+// still has: that key is taken from the backup, and the rest from the main file.
+TEST_F(StoreTest, AnUnusableValueIsTakenFromTheBackupKeyByKey) {
+    for (const char* bad : {"\"12\"", "42.5", "1e20", "4294967296", "true", "null", "[12]"}) {
+        SCOPED_TRACE(bad);
+        {
+            Log log;
+            SaveStore store(save_path(), log);
+            store.save_int("heartCount", 12);
+            store.save_int("kidouCount", 1);
+            store.save_int("kidouCount", 2);  // the backup: heartCount 12, kidouCount 1
+        }
+        write_text(save_path(),
+                   std::string(R"({"format": "poppo-save", "version": 1, "values": {)") +
+                       R"("heartCount": {"int": )" + bad + R"(}, "kidouCount": {"int": 2}}})");
+        Log log;
+        SaveStore store(save_path(), log);
+        EXPECT_EQ(store.load_int("heartCount", 8), 12);
+        EXPECT_EQ(store.load_int("kidouCount", 0), 2);
+        ASSERT_EQ(log.lines().size(), 1u) << all_lines(log);
+        EXPECT_NE(log.lines()[0].find("\"heartCount\" in save.json is unusable"), std::string::npos)
+            << all_lines(log);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+}
+
 }  // namespace
