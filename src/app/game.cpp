@@ -81,6 +81,7 @@ bool Game::frame() {
     const float dt = host_.next_frame_time();
     script_.before_frame(elapsed_ + dt, *runtime_);
     runtime_->frame(dt);
+    log_.step_done();
     elapsed_ += dt;
     ++frames_;
     host_.present(*runtime_->scene());
