@@ -64,6 +64,9 @@ class Game {
 
   private:
     bool over() const;
+    // Why a --set switch cannot work: a class no scene or template has, a field that class lacks,
+    // or a value that does not fit; nothing when all of them can.
+    std::optional<std::string> check_switches();
 
     GameSetup setup_;
     const engine::AssetCatalog& assets_;

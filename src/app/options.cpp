@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "app/escaped_text.h"
 #include "engine/fields.h"
 
 namespace app {
@@ -22,7 +23,7 @@ struct Failure {
 // Appended piece by piece: GCC 12 at -O3 warns falsely about "'" + std::string(...).
 std::string quoted(std::string_view text) {
     std::string out(1, '\'');
-    out.append(text);
+    out += escaped_text(text);
     out.push_back('\'');
     return out;
 }

@@ -1,5 +1,6 @@
 #include "app/script.h"
 
+#include "app/escaped_text.h"
 #include "engine/regular_file.h"
 
 #include <algorithm>
@@ -46,31 +47,9 @@ std::optional<double> finite_number(std::string_view text) {
     return value;
 }
 
-// Bytes of the file as they may appear in an error line: printable ASCII as is, anything else as
-// \xHH, so a stray escape sequence or invalid UTF-8 never reaches the terminal raw.
-std::string escaped(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    constexpr std::size_t kLimit = 80;
-    std::string out;
-    for (const char c : text.substr(0, kLimit)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && c != '\\') {
-            out.push_back(c);
-        } else {
-            out += "\\x";
-            out.push_back(kHex[byte >> 4]);
-            out.push_back(kHex[byte & 15]);
-        }
-    }
-    if (text.size() > kLimit) {
-        out += "...";
-    }
-    return out;
-}
-
 std::string quoted(std::string_view text) {
     std::string out(1, '\'');  // built up: GCC 12 at -O3 warns falsely about "'" + ...
-    out += escaped(text);
+    out += escaped_text(text);
     out.push_back('\'');
     return out;
 }
@@ -185,7 +164,7 @@ Script load_script(const std::filesystem::path& path) {
         engine::read_regular_file(path, kMaxScriptBytes, engine::Links::follow);
     if (!file.ok()) {
         Script script;
-        script.error = "--script: cannot read '" + escaped(path.string()) + "'";
+        script.error = "--script: cannot read '" + escaped_text(path.string(), 1000) + "'";
         if (file.outcome == engine::FileRead::Outcome::too_large) {
             script.error += ": it is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
         } else if (file.outcome != engine::FileRead::Outcome::missing) {
@@ -193,7 +172,7 @@ Script load_script(const std::filesystem::path& path) {
         }
         return script;
     }
-    return parse_script(file.bytes, escaped(path.string()));
+    return parse_script(file.bytes, escaped_text(path.string(), 1000));
 }
 
 }  // namespace app

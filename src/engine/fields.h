@@ -68,6 +68,10 @@ class FieldOverrides {
     // component or whose value did not fit the field's type or range (a float must be finite).
     std::vector<std::string> apply(std::string_view component_type,
                                    const std::function<void(FieldVisitor&)>& visit) const;
+    // Why a switch of `component_type` cannot be applied, one line each: a field it does not
+    // have, or a value that does not fit the field. Nothing is changed on the component.
+    std::vector<std::string> refusals(std::string_view component_type,
+                                      const std::function<void(FieldVisitor&)>& visit) const;
     bool empty() const { return entries_.empty(); }
     const std::map<std::string, std::vector<Entry>, std::less<>>& entries() const {
         return entries_;

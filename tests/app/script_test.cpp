@@ -83,11 +83,17 @@ TEST(ScriptParser, BrokenLinesNameFileLineAndReason) {
 }
 
 TEST(ScriptParser, AByteOrderMarkIsSkippedAndErrorsShowBytesEscaped) {
-    const auto script = parse_script("\xEF\xBB\xBF" "at 1 release\n", "s.txt");
+    const auto script = parse_script(
+        "\xEF\xBB\xBF"
+        "at 1 release\n",
+        "s.txt");
     ASSERT_TRUE(script.ok()) << script.error;
     EXPECT_EQ(script.actions.size(), 1u);
 
-    EXPECT_EQ(parse_script("at 1 \x1b[2J" "jump\xff\n", "s.txt").error,
+    EXPECT_EQ(parse_script("at 1 \x1b[2J"
+                           "jump\xff\n",
+                           "s.txt")
+                  .error,
               "s.txt:1: unknown action '\\x1b[2Jjump\\xff'");
     EXPECT_EQ(parse_script("at 1 tap 0 \xEF\xBB\xBF\n", "s.txt").error,
               "s.txt:1: expected a number, got '\\xef\\xbb\\xbf'");
@@ -124,10 +130,14 @@ TEST_F(ScriptFileTest, OnlyARegularFileOfASaneSizeIsRead) {
     }
     EXPECT_EQ(app::load_script(big).error,
               "--script: cannot read '" + big.string() + "': it is larger than 1048576 bytes");
-    const auto odd = folder / "odd\x1b]" "name.txt";
+    const auto odd = folder /
+                     "odd\x1b]"
+                     "name.txt";
     std::ofstream(odd) << "at 1 release\n";
     EXPECT_TRUE(app::load_script(odd).ok());
-    EXPECT_EQ(app::load_script(folder / "gone\x1b" ".txt").error,
+    EXPECT_EQ(app::load_script(folder / "gone\x1b"
+                                        ".txt")
+                  .error,
               "--script: cannot read '" + folder.string() + "/gone\\x1b.txt'");
 }
 
