@@ -58,6 +58,7 @@ class Game {
     const engine::AssetCatalog& assets() const { return assets_; }
     // "ja" or "en": the language text pictures are drawn in.
     std::string picture_language() const;
+    const engine::SaveStore& save_store() const { return save_store_; }
     std::uint64_t frames() const { return frames_; }
     double elapsed() const { return elapsed_; }
     std::optional<double> startup_ms() const { return startup_ms_; }
