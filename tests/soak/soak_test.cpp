@@ -1,8 +1,10 @@
-// Two simulated hours of a child tapping anywhere on the ride screen, at 60 and at 30 frames per
-// second, checking after every frame what must always hold. Built with the sanitizers in the
+// A child tapping anywhere on the ride screen, at 60 and at 30 frames per second, checking after
+// every frame what must always hold. The suite runs 30 simulated minutes; POPPO_SOAK_MINUTES sets
+// a longer run (scripts/soak runs two hours). Built with the sanitizers in the
 // debug preset, so a stale pointer or an overflow anywhere in the ride ends the run.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -21,12 +23,18 @@ constexpr const char* kPieceTags[] = {"bg05_1", "bg05_2", "bg04_1", "bg04_2", "b
                                       "bg02_1", "bg02_2", "bg01_1", "bg01_2", "bg00_1", "bg00_2",
                                       "fb01_1", "fb01_2", "fb02_1", "fb02_2"};
 constexpr std::size_t kMostObjects = 3000;
+
+long soak_minutes() {
+    const char* asked = std::getenv("POPPO_SOAK_MINUTES");
+    const long minutes = asked ? std::atol(asked) : 0;
+    return minutes > 0 ? minutes : 30;
+}
 // Each road line keeps exactly one vehicle on the road from its first frame step on.
 constexpr const char* kRoadTags[] = {"car_0", "car_1", "bus", "kinkyu", "work", "tyrano"};
 
 class Soak : public ::testing::TestWithParam<int> {};
 
-TEST_P(Soak, TwoHoursOfRandomTapsKeepTheRideWhole) {
+TEST_P(Soak, RandomTapsKeepTheRideWhole) {
     const int fps = GetParam();
     TestWorld world(1.0f / static_cast<float>(fps));
     world.random().seed(static_cast<std::uint64_t>(fps));
@@ -38,7 +46,7 @@ TEST_P(Soak, TwoHoursOfRandomTapsKeepTheRideWhole) {
     std::uniform_real_distribution<float> up(-5.0f, 5.0f);
     std::uniform_int_distribution<int> pause_frames(1, fps);
 
-    const long frames = 2L * 3600L * fps;
+    const long frames = soak_minutes() * 60L * fps;
     int next_tap = pause_frames(child);
     bool pressed = false;
     std::size_t most_objects = 0;
