@@ -167,7 +167,11 @@ Run run_seed(std::uint64_t seed, int events, const fs::path& assets_dir) {
             run.slowest_step = std::max(run.slowest_step, took);
             run.most_objects = std::max(run.most_objects, game.scene().object_count());
             ++run.frames;
-            if (std::string why = check(game); !why.empty() || took > kLongestStepSeconds) {
+            // On a fast display the first frames may come before the first step, when the scene
+            // has not yet built what the checks look for.
+            const bool stepped = game.steps() > 0;
+            if (std::string why = stepped ? check(game) : std::string();
+                !why.empty() || took > kLongestStepSeconds) {
                 run.failure = "frame " + std::to_string(run.frames) + ": " +
                               (why.empty() ? "a step took " + std::to_string(took) + " s" : why);
                 break;
