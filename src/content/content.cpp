@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/bar.h"
+#include "content/corner.h"
 #include "content/main_scene.h"
 #include "content/templates.h"
 #include "engine/runtime.h"
@@ -13,6 +14,8 @@ void register_game(engine::Runtime& runtime, engine::TemplateCatalog& templates)
     register_ride_templates(templates);
     // Wraps the ride's train templates with their tap, so it must come after them.
     register_bar_templates(templates);
+    register_review_templates(templates);
+    register_menu_templates(templates);
     runtime.add_scene("intro", build_intro_scene);
     runtime.add_scene("TitleScene", build_title_scene);
     runtime.add_scene("MainScene", build_main_scene);

@@ -136,6 +136,7 @@ void register_driving_sprites(Catalogue& catalogue);
 void register_station_sprites(Catalogue& catalogue);
 void register_ride_texts(Catalogue& catalogue);
 void register_ride_sounds(Catalogue& catalogue);
+void register_corner_assets(Catalogue& catalogue);
 
 // The full catalogue: every subsystem's registration, in one list.
 Catalogue build_catalogue();

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "content/corner.h"
+#include "content/main_scene.h"
+#include "engine/game_object.h"
+#include "shell/game_world.h"
+
+namespace testing_support {
+
+// The shell's half of the ride scene with the grown-ups' corner on it, without the ride.
+class CornerWorld : public GameWorld {
+  public:
+    CornerWorld() {
+        runtime().add_scene("CornerMain", [](engine::Scene& scene) {
+            content::build_main_scene_shell(scene);
+            content::build_main_scene_corner(scene);
+        });
+    }
+
+    // A fresh launch of the corner scene on the stores as they were left.
+    void launch() {
+        relaunch_stores();
+        start_scene("CornerMain");
+        step();
+    }
+
+    // Taps the centre of the oldest live object with the tag; false when there is none.
+    bool tap_tag(std::string_view tag) {
+        for (const engine::ObjectHandle& handle : scene().find_all_with_tag(tag)) {
+            if (!handle.get()->removal_pending()) {
+                tap(handle.get()->position().xy());
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Taps a named child of the oldest object with the tag.
+    bool tap_child(std::string_view tag, std::string_view name) {
+        engine::GameObject* parent = scene().find_with_tag(tag).get();
+        if (parent == nullptr) {
+            return false;
+        }
+        for (const engine::ObjectHandle& below : parent->children()) {
+            if (below.get()->name() == name) {
+                tap(below.get()->position().xy());
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace testing_support
