@@ -2,7 +2,9 @@
 
 #include "content/bar.h"
 #include "content/corner.h"
+#include "content/house_ads.h"
 #include "content/main_scene.h"
+#include "content/special.h"
 #include "content/templates.h"
 #include "engine/runtime.h"
 #include "engine/templates.h"
@@ -16,6 +18,8 @@ void register_game(engine::Runtime& runtime, engine::TemplateCatalog& templates)
     register_bar_templates(templates);
     register_review_templates(templates);
     register_menu_templates(templates);
+    register_house_ad_templates(templates);
+    register_special_templates(templates);
     runtime.add_scene("intro", build_intro_scene);
     runtime.add_scene("TitleScene", build_title_scene);
     runtime.add_scene("MainScene", build_main_scene);

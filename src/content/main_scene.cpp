@@ -2,11 +2,14 @@
 
 #include "content/bar.h"
 #include "content/corner.h"
+#include "content/house_ads.h"
 
 namespace content {
 
 void build_main_scene(engine::Scene& scene) {
     build_main_scene_shell(scene);
+    add_ads_platform(scene);
+    add_ad_managers(scene);
     build_main_scene_ride(scene);
     build_main_scene_bar(scene);
     build_main_scene_corner(scene);

@@ -1,5 +1,7 @@
 #include "hearts/heart_controller_Script.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/device.h"
@@ -29,17 +31,23 @@ void heart_controller_Script::on_create() {
     Kidou_num_old = preferences.get_int(saved::kKidou, saved::kKidouDefault);
     // The intro only ever writes 0 or 1; more is a launch count of the old scheme.
     if (Kidou_num_old >= 2) {
-        heart = preferences.get_int(saved::kSaveHeart, saved::kSaveHeartDefault) + kCarryOverBonus;
+        heart =
+            plus(preferences.get_int(saved::kSaveHeart, saved::kSaveHeartDefault), kCarryOverBonus);
         save_count();
         show_count();
         Heart_panel_relord();
+        // Everything the new scheme needs is saved before the old one is cleared, so a stop in
+        // between never leaves a start with neither.
+        KidouCount = 1;
+        save.save_int(saved::kKidouCount, 1);
+        save.save_date(saved::kTodayNow, today);
+        easyS = true;
+        save.save_bool(saved::kEasySSumi, true);
         preferences.set_int(saved::kKidou, 0);
         preferences.flush();
         preferences.set_int(saved::kSaveHeart, 8);
         preferences.flush();
-        KidouCount = 1;
-        save.save_int(saved::kKidouCount, 1);
-        save.save_date(saved::kTodayNow, today);
+        return;
     }
     easyS = true;
     save.save_bool(saved::kEasySSumi, true);
@@ -97,7 +105,7 @@ void heart_controller_Script::daily_grant(bool stored_date_missing) {
     }
     heart = save.load_int(saved::kHeartCount, saved::kHeartCountAtDailyGrant);
     log().info("///////////今日やってない");
-    heart += kDailyGrant;
+    heart = plus(heart, kDailyGrant);
     show_count();
     Heart_panel_relord();
     save_count();
@@ -107,7 +115,7 @@ void heart_controller_Script::daily_grant(bool stored_date_missing) {
 
 void heart_controller_Script::add_Heart() {
     ad_Timer = 1;
-    heart += kAdvertGrant;
+    heart = plus(heart, kAdvertGrant);
     start_routine(ad_waitTime(), "ad_waitTime");
     Heart_panel_relord();
     save_count();
@@ -115,14 +123,14 @@ void heart_controller_Script::add_Heart() {
 
 void heart_controller_Script::add_Heart2() {
     ad_Timer2 = 1;
-    heart += kAdvertGrant;
+    heart = plus(heart, kAdvertGrant);
     start_routine(ad_waitTime2(), "ad_waitTime2");
     Heart_panel_relord();
     save_count();
 }
 
 void heart_controller_Script::subtraction_Heart() {
-    heart -= kItemPrice;
+    heart = plus(heart, -kItemPrice);
     Heart_panel_relord();
     save_count();
 }
@@ -141,7 +149,7 @@ void heart_controller_Script::AddHeartTap() {
 
 void heart_controller_Script::SP_BTN_ONOFF() {
     Heart_panel_relord();
-    scene().remove_first_with_tag("sp_timer");
+    start_routine(remove_sp_timer(), "remove_sp_timer");
     start_routine(jikansa(), "jikansa");
 }
 
@@ -208,9 +216,41 @@ engine::Routine heart_controller_Script::jikansa() {
 engine::Routine heart_controller_Script::jikansa2() {
     co_await wait(kAdditivePeriod);
     Heart_panel_relord();
+    while (sp_timer_counting()) {
+        co_await next_frame();
+    }
     scene().remove_first_with_tag("sp_timer");
     co_await wait(kSpButtonReturn);
     SP_BTN_open();
+}
+
+// The countdown carries "sp_timer" and is what ends SP mode, a frame step after its time runs out.
+// The end of a period and the countdown's own end meet within a frame step or two, in either
+// order; taking the countdown away first would leave SP mode on for good, so the clean-up waits
+// until SP mode is over or the countdown has gone by itself.
+bool heart_controller_Script::sp_timer_counting() const {
+    if (sp_BTN_on == 0) {
+        return false;
+    }
+    for (const engine::ObjectHandle& timer : scene().find_all_with_tag("sp_timer")) {
+        if (!timer.get()->removal_pending()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+engine::Routine heart_controller_Script::remove_sp_timer() {
+    while (sp_timer_counting()) {
+        co_await next_frame();
+    }
+    scene().remove_first_with_tag("sp_timer");
+}
+
+std::int32_t heart_controller_Script::plus(std::int32_t count, std::int32_t change) {
+    const std::int64_t sum = std::int64_t{count} + change;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 void heart_controller_Script::show_count() {

@@ -97,6 +97,10 @@ class heart_controller_Script final : public engine::Component {
     engine::Routine ad_waitTime2();
     engine::Routine jikansa();
     engine::Routine jikansa2();
+    engine::Routine remove_sp_timer();
+    bool sp_timer_counting() const;
+    // Heart arithmetic that stops at the ends of the count's range instead of wrapping.
+    static std::int32_t plus(std::int32_t count, std::int32_t change);
 };
 
 }  // namespace hearts

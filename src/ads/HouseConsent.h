@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ads/ConsentService.h"
+#include "engine/component.h"
+
+namespace ads {
+
+// The consent service that needs no network. Whether the device counts as inside the EEA is a
+// switch; there the status is "required" until the form has been answered. The form is answered at
+// once with consent given: the drawn form with its two buttons is still to come.
+class HouseConsent final : public engine::Component, public ConsentService {
+  public:
+    std::string_view type_name() const override { return "HouseConsent"; }
+    void on_frame(float dt) override;
+    void visit_fields(engine::FieldVisitor& fields) override;
+
+    void request_info_update(const ConsentRequest& request, ConsentHandler done) override;
+    void load_and_show_form_if_required(ConsentHandler dismissed) override;
+    void load_form(ConsentHandler loaded) override;
+    void show_form(ConsentHandler dismissed) override;
+    ConsentStatus status() const override { return status_; }
+    bool can_request_ads() const override;
+
+    // Switches.
+    bool in_eea = false;
+    float answer_delay = 0.1f;
+    bool fail_update = false;
+
+    // What happened, for dumps.
+    std::int32_t updates = 0;
+    std::int32_t forms_shown = 0;
+
+  private:
+    void post(ConsentHandler handler, std::optional<ConsentError> error);
+
+    struct Pending {
+        double due = 0;
+        std::function<void()> run;
+    };
+    std::vector<Pending> pending_;
+    ConsentStatus status_ = ConsentStatus::unknown;
+    bool form_loaded_ = false;
+    double now_ = 0;
+};
+
+}  // namespace ads
