@@ -9,6 +9,7 @@
 
 #include "ads/AdsService.h"
 #include "engine/component.h"
+#include "engine/handle.h"
 
 namespace ads {
 
@@ -54,6 +55,8 @@ class HouseAds final : public engine::Component, public AdsService {
     float reward_close_delay = 3.0f;  // a watched rewarded advert closes by itself after this
     std::string interstitial_card = "house_interstitial";
     std::string rewarded_card = "house_rewarded";
+    // The strip a filled banner shows under "Canvas"; empty: banners draw nothing.
+    std::string banner_strip;
 
     // What happened, for dumps.
     bool main_thread_delivery = false;
@@ -75,6 +78,7 @@ class HouseAds final : public engine::Component, public AdsService {
         BannerEvents banner_events;
         FullScreenEvents events;
         RewardHandler on_reward;
+        engine::ObjectHandle strip;
     };
     struct Pending {
         double due = 0;
@@ -87,6 +91,7 @@ class HouseAds final : public engine::Component, public AdsService {
     bool next_load_fills(std::int32_t count) const;
     void post(double delay, AdId ad, std::function<void()> run);
     void fail_show(AdId ad, std::string message);
+    void show_strip(Ad& banner);
 
     std::map<AdId, Ad> ads_;
     std::vector<Pending> pending_;

@@ -18,6 +18,7 @@ void register_game(engine::Runtime& runtime, engine::TemplateCatalog& templates)
     register_bar_templates(templates);
     register_review_templates(templates);
     register_menu_templates(templates);
+    register_banner_templates(templates);
     register_house_ad_templates(templates);
     register_special_templates(templates);
     runtime.add_scene("intro", build_intro_scene);

@@ -17,6 +17,10 @@ namespace content {
 
 void register_review_templates(engine::TemplateCatalog& catalog);
 void register_menu_templates(engine::TemplateCatalog& catalog);
+// The house banner strip, the house consent form and the test-mode marker.
+void register_banner_templates(engine::TemplateCatalog& catalog);
+// The banner and consent managers join "AdMobObject"; the house services get their strip and form.
+void add_banner_and_consent(engine::Scene& scene);
 // "StoreReviewManager", the gear, the how-to panel's partner pieces and the sell panel.
 void build_main_scene_corner(engine::Scene& scene);
 void build_title_scene_corner(engine::Scene& scene);

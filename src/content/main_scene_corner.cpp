@@ -30,6 +30,7 @@ void add_review_manager(engine::Scene& scene, engine::ObjectHandle canvas) {
 
 void build_main_scene_corner(engine::Scene& scene) {
     const engine::ObjectHandle canvas = scene.find("Canvas");
+    add_banner_and_consent(scene);
     add_review_manager(scene, canvas);
 }
 

@@ -4,18 +4,21 @@
 #include <string_view>
 
 #include "content/corner.h"
+#include "content/house_ads.h"
 #include "content/main_scene.h"
 #include "engine/game_object.h"
 #include "shell/game_world.h"
 
 namespace testing_support {
 
-// The shell's half of the ride scene with the grown-ups' corner on it, without the ride.
+// The ride scene without the ride: the shell's half, the adverts and the grown-ups' corner.
 class CornerWorld : public GameWorld {
   public:
     CornerWorld() {
         runtime().add_scene("CornerMain", [](engine::Scene& scene) {
             content::build_main_scene_shell(scene);
+            content::add_ads_platform(scene);
+            content::add_ad_managers(scene);
             content::build_main_scene_corner(scene);
         });
     }

@@ -142,6 +142,7 @@ constexpr CornerText kCornerTexts[] = {
      "May the game show adverts chosen for you?", 40, kNoteWords},
     {"consent_yes", "同意する", "Agree", 48, kButtonWords},
     {"consent_no", "同意しない", "Do not agree", 44, kButtonWords},
+    {"testmode", "テストモード", "Test mode", 40, kButtonWords},
     {"banner_words", "ぽっぽ号で あそんでくれて ありがとう！",
      "Thank you for riding Poppo Express!", 44, kNoteWords},
 };
