@@ -31,6 +31,8 @@ namespace corner {
 inline constexpr float kButtonZ = -1.5f;
 inline constexpr float kPopupZ = -2.5f;
 inline constexpr float kOnPopupZ = -2.8f;
+// Menus and pages come over the rating popup and its stars.
+inline constexpr float kMenuZ = -3.0f;
 inline constexpr float kGateZ = -3.5f;
 
 inline const char* suffix(bool japanese) {
@@ -69,6 +71,13 @@ inline engine::ComponentHandle<engine::TextLabel> label(engine::GameObject& pare
 template <class T>
 void clickable(engine::GameObject& object, engine::Vec2 half, void (T::*handler)()) {
     const auto target = object.component_handle<T>();
+    object.add_component<engine::Tappable>(half, [target, handler] { target.call(handler); });
+}
+
+// Binds a press on the object to a click handler of another object's component.
+template <class T>
+void clickable_on(engine::GameObject& object, engine::ComponentHandle<T> target,
+                  void (T::*handler)(), engine::Vec2 half = {2.0f, 0.6f}) {
     object.add_component<engine::Tappable>(half, [target, handler] { target.call(handler); });
 }
 

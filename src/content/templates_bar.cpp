@@ -29,6 +29,7 @@
 #include "engine/sprite.h"
 #include "engine/tappable.h"
 #include "engine/templates.h"
+#include "menus/Sell_BtnScript.h"
 #include "ride/BgCangeScript.h"
 #include "ride/densha_tap.h"
 #include "ride/tunnelScript.h"
@@ -344,6 +345,9 @@ void register_switches(engine::TemplateCatalog& catalog) {
             root.add_tag("koukokunashiBtn");
             root.set_local_position({-7.2f, -4.2f, kBarZ});
             root.add_component<engine::SpriteRenderer>(std::string("koukokunashi_btn_") + language);
+            // Brings the sell panel forward.
+            root.add_component<menus::Sell_BtnScript>();
+            clickable<menus::Sell_BtnScript>(root, kButtonHalf);
         });
     }
 }

@@ -41,13 +41,34 @@ class CornerWorld : public GameWorld {
         return false;
     }
 
+    // Taps the object with the name, or else the oldest with the tag.
+    bool tap_tag_or_name(std::string_view name) {
+        if (engine::GameObject* object = scene().find(name).get()) {
+            tap(object->position().xy());
+            return true;
+        }
+        return tap_tag(name);
+    }
+
+    // Taps a named child of the object with the name.
+    bool tap_child_of(std::string_view parent_name, std::string_view name) {
+        engine::GameObject* parent = scene().find(parent_name).get();
+        return parent != nullptr && tap_below(*parent, name);
+    }
+
     // Taps a named child of the oldest object with the tag.
     bool tap_child(std::string_view tag, std::string_view name) {
-        engine::GameObject* parent = scene().find_with_tag(tag).get();
-        if (parent == nullptr) {
-            return false;
+        for (const engine::ObjectHandle& handle : scene().find_all_with_tag(tag)) {
+            if (!handle.get()->removal_pending()) {
+                return tap_below(*handle.get(), name);
+            }
         }
-        for (const engine::ObjectHandle& below : parent->children()) {
+        return false;
+    }
+
+    // Taps a named child of the object.
+    bool tap_below(engine::GameObject& parent, std::string_view name) {
+        for (const engine::ObjectHandle& below : parent.children()) {
             if (below.get()->name() == name) {
                 tap(below.get()->position().xy());
                 return true;
