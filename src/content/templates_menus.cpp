@@ -69,8 +69,11 @@ engine::ComponentHandle<engine::TextLabel> pill_label(GameObject& button) {
 }
 
 // A pill button with fixed words in one language.
-void pill_words(GameObject& button, const std::string& key, bool japanese) {
-    picture(button, "words", {0, 0.05f, -0.05f}, text_sprite(key, japanese));
+GameObject& pill_words(GameObject& button, const std::string& key, bool japanese) {
+    GameObject& words = picture(button, "words", {0, 0.05f, -0.05f}, text_sprite(key, japanese));
+    // Fixed pictures do not shrink to fit, so the longer ones are drawn a size smaller.
+    words.set_local_scale({0.8f, 0.8f, 1});
+    return words;
 }
 
 GameObject& close_button(GameObject& panel, Vec3 at) {
@@ -245,14 +248,12 @@ void parents_page(GameObject& root, bool japanese) {
     auto& page = root.add_component<menus::Parents_page_Script>();
     picture(root, "title", {0, 3.05f, -0.1f}, text_sprite("parents_title", japanese));
     GameObject& sound = pill(root, "sound_btn", {-2.4f, 1.55f, -0.2f}, "pill_green");
-    GameObject& sound_words =
-        picture(sound, "words", {0, 0.05f, -0.05f}, text_sprite("sound_on", japanese));
+    GameObject& sound_words = pill_words(sound, "sound_on", japanese);
     page.soundWords = sound_words.component_handle<engine::SpriteRenderer>();
     clickable_on(sound, root.component_handle<menus::Parents_page_Script>(),
                  &menus::Parents_page_Script::onClickSound);
     GameObject& ask = pill(root, "ask_btn", {2.4f, 1.55f, -0.2f}, "pill_green");
-    GameObject& ask_words =
-        picture(ask, "words", {0, 0.05f, -0.05f}, text_sprite("ask_off", japanese));
+    GameObject& ask_words = pill_words(ask, "ask_off", japanese);
     page.askWords = ask_words.component_handle<engine::SpriteRenderer>();
     clickable_on(ask, root.component_handle<menus::Parents_page_Script>(),
                  &menus::Parents_page_Script::onClickAskGrownUp);

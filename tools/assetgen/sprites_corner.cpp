@@ -126,7 +126,7 @@ constexpr CornerText kCornerTexts[] = {
      kPanelWords},
     {"chuui", "あそぶときは おうちの人と いっしょにね", "Play together with a grown-up", 52,
      kPanelWords},
-    {"sell_title", "こうこくの ない ばんも あるよ", "There is a version without adverts", 48,
+    {"sell_title", "こうこくの ない ばんも あるよ", "There is a version without adverts", 40,
      kPanelWords},
     {"sell_link", "ストアで みる", "See in the store", 44, kButtonWords},
     {"gate_title", "おうちの方へ", "For grown-ups", 64, kPanelWords},
