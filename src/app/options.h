@@ -11,7 +11,7 @@
 
 namespace app {
 
-inline constexpr std::string_view kVersion = "poppo 0.1.0";
+inline constexpr std::string_view kVersion = "poppo " POPPO_VERSION;
 
 // Everything the command line can say about one run.
 struct Options {

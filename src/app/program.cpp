@@ -10,6 +10,7 @@
 
 #include "app/data_folder.h"
 #include "app/game.h"
+#include "app/game_folder.h"
 #include "app/headless_host.h"
 #include "app/window_host.h"
 #include "platform/sdl/display.h"
@@ -100,7 +101,7 @@ int run_program(int argc, char** argv) {
                         kUsageError);
     }
 
-    setup.game_folder = sdl_path(SDL_GetBasePath());
+    setup.game_folder = find_game_folder(sdl_path(SDL_GetBasePath()), POPPO_INSTALLED_GAME_FOLDER);
     engine::AssetCatalog assets;
     const bool assets_named = options.assets_dir.has_value();
     const auto assets_dir = assets_named ? *options.assets_dir : setup.game_folder / "assets";

@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "ride/find_controller.h"
+#include "ride/ride_names.h"
 
 namespace bar {
 
@@ -46,8 +47,8 @@ engine::ObjectHandle BarButton::copy_for_set(const std::vector<std::string>& lis
 }
 
 void BarButton::reset_train_scale() {
-    if (engine::GameObject* train = scene().find_with_tag("densha_0").get()) {
-        train->set_local_scale({0.01562f, 0.01562f, 0});
+    if (engine::GameObject* train = scene().find_with_tag(ride::tags::kTrain).get()) {
+        train->set_local_scale({ride::kTrainNormalScale, ride::kTrainNormalScale, 0});
     }
 }
 

@@ -24,7 +24,7 @@ class BgCange_BTN_test final : public engine::Component {
 
     bool ForceTest = false;
     std::int32_t bg_shitei = 0;
-    std::int32_t bg_variation = 8;
+    std::int32_t bg_variation = ride::kBackgroundSets;
     std::int32_t bg_serect = 0;
     std::int32_t btn_on = 0;
     float speed_densha = 3;

@@ -3,11 +3,13 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "shell/LocalizationController.h"
+#include "shell/shell_names.h"
 
 namespace bar {
 
 void Btn_controller_Script::on_start() {
-    auto* localization = scene().find_component<shell::LocalizationController>("Localization");
+    auto* localization =
+        scene().find_component<shell::LocalizationController>(shell::objects::kLocalization);
     const bool japanese = localization != nullptr && localization->IsJapanese();
     if (!sell_btn_on) {
         return;

@@ -1,6 +1,7 @@
 #include "bar/Eki_BTN.h"
 
 #include "engine/scene.h"
+#include "shell/shell_names.h"
 
 namespace bar {
 
@@ -11,7 +12,7 @@ void Eki_BTN::act() {
         scene().instantiate(Ekisha, station);
     }
     if (!Ekigage.empty()) {
-        canvas = scene().find("Canvas");
+        canvas = scene().find(shell::objects::kCanvas);
         engine::Placement gauge;
         gauge.parent = canvas;
         scene().instantiate(Ekigage, gauge);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/math.h"
+#include "ride/ride_names.h"
 
 namespace engine {
 class Scene;
@@ -26,7 +27,7 @@ void equip_train_tap(engine::GameObject& train);
 // The column of the bar: slot i of the 39 sits at bar_slot(i) under the canvas. A column
 // refills when the trigger slot passes y = 1, which puts the next column's first slot one
 // spacing below the last slot of the old one.
-inline constexpr int kBarSlots = 39;
+inline constexpr int kBarSlots = ride::kColumnSlots;
 inline constexpr float kBarSpacing = 1.7f;
 inline constexpr int kBarTriggerSlot = 35;
 inline constexpr float kBarTopY = 1 - (kBarSlots - kBarTriggerSlot) * kBarSpacing;

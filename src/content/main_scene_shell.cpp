@@ -13,6 +13,7 @@
 #include "engine/tappable.h"
 #include "hearts/Heart_plus_Btn_Script.h"
 #include "hearts/heart_controller_Script.h"
+#include "hearts/hearts_names.h"
 #include "shell/NetCheckScript.h"
 #include "shell/ScreenAnchor.h"
 
@@ -77,7 +78,7 @@ void build_main_scene_shell(engine::Scene& scene) {
     readout.set_active(false);
     readout.add_component<engine::TextLabel>();
 
-    engine::GameObject& ledger_object = *scene.create("heart_controller").get();
+    engine::GameObject& ledger_object = *scene.create(std::string(hearts::objects::kLedger)).get();
     ledger_object.add_component<engine::AudioSource>();
     auto& ledger = ledger_object.add_component<hearts::heart_controller_Script>();
     for (std::size_t i = 0; i < ledger.Heart_panel_kirikae.size(); ++i) {

@@ -14,12 +14,14 @@
 #include "bar/Item_BTN.h"
 #include "bar/Linear_BTN.h"
 #include "bar/SL_BTN.h"
+#include "bar/bar_names.h"
 #include "bar/itemscript.h"
 #include "bar/keiteki_BTN.h"
 #include "bar/shinkansen_BTN.h"
 #include "bar/tunnel_BTN.h"
 #include "bar/zairaisen_BTN.h"
 #include "content/bar.h"
+#include "effects/effects_names.h"
 #include "effects/jimetsuScript.h"
 #include "effects/spark.h"
 #include "engine/animator.h"
@@ -32,6 +34,8 @@
 #include "menus/Sell_BtnScript.h"
 #include "ride/BgCangeScript.h"
 #include "ride/densha_tap.h"
+#include "ride/ride_names.h"
+#include "ride/scenery_layers.h"
 #include "ride/tunnelScript.h"
 #include "shell/Sprite_Change_Script.h"
 
@@ -43,10 +47,7 @@ using engine::Vec2;
 using engine::Vec3;
 using Graph = std::shared_ptr<const engine::AnimationGraph>;
 
-constexpr int kSets = 8;
-constexpr int kZairaisen = 83;
-constexpr int kShinkansen = 38;
-constexpr int kCompassLabels = 16;
+constexpr int kSets = ride::kBackgroundSets;
 constexpr Vec2 kButtonHalf{0.75f, 0.75f};
 
 // Dropped things stand on the front grass, just in front of the child's rail.
@@ -56,17 +57,8 @@ constexpr float kDropStartX = -20;
 constexpr float kTunnelStartX = -25;
 constexpr float kTunnelZ = 29;
 
-std::string indexed(std::string_view field, int i) {
-    return std::string(field) + "[" + std::to_string(i) + "]";
-}
-
-std::vector<std::string> indexed_list(std::string_view field, int count) {
-    std::vector<std::string> names;
-    for (int i = 0; i < count; ++i) {
-        names.push_back(indexed(field, i));
-    }
-    return names;
-}
+using engine::indexed_name;
+using engine::indexed_names;
 
 engine::SoundClip clip(std::string asset, std::string label) {
     return {std::move(asset), std::move(label)};
@@ -156,26 +148,26 @@ void add_kind(GameObject& root, Kind kind) {
     switch (kind) {
         case Kind::eki: {
             auto& b = button_component<bar::Eki_BTN>(root);
-            b.Ekisha = "Eki_BTN.Ekisha";
-            b.Ekigage = "Ekigage[6]";
+            b.Ekisha = ride::templates::kCalledStation;
+            b.Ekigage = indexed_name(ride::templates::kStationGauges, ride::kStationGaugeSteps - 1);
             b.pinpon = clip("pinpon", "pinpon");
             break;
         }
         case Kind::fumikiri: {
             auto& b = button_component<bar::Fumikiri_BTN>(root);
-            b.bg_kirikae = indexed_list("Fumikiri_BTN.bg_kirikae", kSets);
+            b.bg_kirikae = indexed_names(bar::templates::kCrossings, kSets);
             b.kankan = clip("kankan", "kankan");
             break;
         }
         case Kind::item: {
             auto& b = button_component<bar::Item_BTN>(root);
-            b.bg_kirikae = indexed_list("Item_BTN.bg_kirikae", kSets);
+            b.bg_kirikae = indexed_names(bar::templates::kItems, kSets);
             b.kirakirarinn = clip("kirakirarin", "kirakirarinn");
             break;
         }
         case Kind::tunnel: {
             auto& b = button_component<bar::tunnel_BTN>(root);
-            b.bg_kirikae = indexed_list("tunnel_BTN.bg_kirikae", kSets);
+            b.bg_kirikae = indexed_names(bar::templates::kTunnels, kSets);
             b.kirakirarinn = clip("kirakirarin", "kirakirarinn");
             break;
         }
@@ -202,7 +194,7 @@ void add_kind(GameObject& root, Kind kind) {
 
 void bar_button(GameObject& root, int slot) {
     const Kind kind = kColumn[static_cast<std::size_t>(slot)];
-    root.add_tag("bar_btn");
+    root.add_tag(std::string(bar::tags::kBarButton));
     const float x = in_side_lane(kind) ? kBarSideX : kBarMainX;
     root.set_local_position({x, kBarTopY - static_cast<float>(slot) * kBarSpacing, kBarZ});
     root.add_component<engine::SpriteRenderer>(picture_of(kind));
@@ -232,16 +224,16 @@ void dropped(GameObject& root, std::string tag, std::string picture, float start
 void register_drops(engine::TemplateCatalog& catalog, const Graph& lamps) {
     for (int b = 0; b < kSets; ++b) {
         const std::string set = std::to_string(b);
-        catalog.add(indexed("Fumikiri_BTN.bg_kirikae", b), [set, lamps](GameObject& root) {
+        catalog.add(indexed_name(bar::templates::kCrossings, b), [set, lamps](GameObject& root) {
             dropped(root, "fumikiri", "fumikiri_" + set, kDropStartX);
             GameObject& lamp = child(root, "fumikiri_lamp", {0, 2.05f, -0.1f});
             lamp.add_component<engine::SpriteRenderer>("fumikiri_lamp_l");
             lamp.add_component<engine::Animator>(lamps);
         });
-        catalog.add(indexed("Item_BTN.bg_kirikae", b),
+        catalog.add(indexed_name(bar::templates::kItems, b),
                     [set](GameObject& root) { dropped(root, "item", "item_" + set, kDropStartX); });
-        catalog.add(indexed("tunnel_BTN.bg_kirikae", b), [set](GameObject& root) {
-            root.add_tag("tunnel");
+        catalog.add(indexed_name(bar::templates::kTunnels, b), [set](GameObject& root) {
+            root.add_tag(std::string(ride::tags::kTunnel));
             root.set_local_position({kTunnelStartX, -3.35f, kTunnelZ});
             root.set_local_scale({2, 2, 1});
             root.add_component<engine::SpriteRenderer>("tunnel_" + set);
@@ -254,7 +246,7 @@ void register_drops(engine::TemplateCatalog& catalog, const Graph& lamps) {
 constexpr float kCarLength = 3.0f;
 
 void back_train(GameObject& root, const std::string& livery, int cars) {
-    root.add_tag("densha_1");
+    root.add_tag(std::string(ride::tags::kBackTrain));
     for (int car = 0; car < cars; ++car) {
         const std::string part = car == cars - 1 ? "head" : (car == 0 ? "tail" : "car");
         const float x = (static_cast<float>(car) - static_cast<float>(cars - 1) / 2) * kCarLength;
@@ -268,16 +260,16 @@ constexpr int kZairaisenLiveries = 21;
 constexpr int kShinkansenLiveries = 13;
 
 void register_back_track(engine::TemplateCatalog& catalog) {
-    for (int i = 0; i < kZairaisen; ++i) {
+    for (int i = 0; i < ride::kLocalTrainKinds; ++i) {
         const std::string livery = "zairaisen_" + std::to_string(i % kZairaisenLiveries);
         const int cars = 2 + i / kZairaisenLiveries;  // 2 to 5 cars
-        catalog.add(indexed("zairaisen", i),
+        catalog.add(indexed_name(bar::templates::kLocalTrains, i),
                     [livery, cars](GameObject& root) { back_train(root, livery, cars); });
     }
-    for (int i = 0; i < kShinkansen; ++i) {
+    for (int i = 0; i < ride::kBulletTrainKinds; ++i) {
         const std::string livery = "shinkansen_" + std::to_string(i % kShinkansenLiveries);
         const int cars = 3 + i / kShinkansenLiveries;  // 3 to 5 cars
-        catalog.add(indexed("shinkansen", i),
+        catalog.add(indexed_name(bar::templates::kBulletTrains, i),
                     [livery, cars](GameObject& root) { back_train(root, livery, cars); });
     }
 }
@@ -302,13 +294,13 @@ void register_effects(engine::TemplateCatalog& catalog) {
         root.add_component<engine::Animator>(heart);
         root.add_component<effects::jimetsuScript>();
     });
-    catalog.add("spark", [](GameObject& root) {
-        root.add_tag("spark");
+    catalog.add(std::string(effects::templates::kSpark), [](GameObject& root) {
+        root.add_tag(std::string(effects::tags::kSpark));
         root.add_component<engine::SpriteRenderer>("spark_star");
         root.add_component<effects::spark>();
     });
-    catalog.add("bgchange", [](GameObject& root) {
-        root.add_tag("bgchange");
+    catalog.add(std::string(ride::templates::kSweep), [](GameObject& root) {
+        root.add_tag(std::string(ride::tags::kSweep));
         root.set_local_scale({3, 3, 1});
         root.add_component<engine::SpriteRenderer>("bgchange_cloud");
         root.add_component<ride::BgCangeScript>();
@@ -316,9 +308,9 @@ void register_effects(engine::TemplateCatalog& catalog) {
 }
 
 void register_compass(engine::TemplateCatalog& catalog) {
-    for (int i = 0; i < kCompassLabels; ++i) {
-        catalog.add(indexed("moji_kirikae", i), [i](GameObject& root) {
-            root.add_tag("moji");
+    for (int i = 0; i < effects::kCompassDirections; ++i) {
+        catalog.add(indexed_name(effects::templates::kCompassLabels, i), [i](GameObject& root) {
+            root.add_tag(std::string(effects::tags::kCompassLabel));
             root.set_local_position({0, 4.35f, kBarZ});
             root.add_component<engine::SpriteRenderer>("moji_badge");
             GameObject& label = child(root, "moji_text", {0, -0.05f, -0.1f});
@@ -331,7 +323,7 @@ void register_compass(engine::TemplateCatalog& catalog) {
 }
 
 void register_switches(engine::TemplateCatalog& catalog) {
-    catalog.add("BgCange_BTN_test", [](GameObject& root) {
+    catalog.add(std::string(bar::templates::kFixedSetButton), [](GameObject& root) {
         root.set_local_position({-2.2f, 4.2f, kBarZ});
         root.set_local_scale({0.7f, 0.7f, 1});
         root.add_component<engine::SpriteRenderer>("btn_bg_test");
@@ -342,7 +334,7 @@ void register_switches(engine::TemplateCatalog& catalog) {
     for (const char* language : {"j", "e"}) {
         const std::string name = std::string("koukokunashiBtn_") + language;
         catalog.add(name, [language](GameObject& root) {
-            root.add_tag("koukokunashiBtn");
+            root.add_tag(std::string(bar::tags::kOfferButton));
             root.set_local_position({-7.2f, -4.2f, kBarZ});
             root.add_component<engine::SpriteRenderer>(std::string("koukokunashi_btn_") + language);
             // Brings the sell panel forward.
@@ -375,8 +367,9 @@ void equip_train_tap(GameObject& train) {
 }
 
 void register_bar_templates(engine::TemplateCatalog& catalog) {
-    for (int slot = 0; slot < kBarSlots; ++slot) {
-        catalog.add(indexed("btn", slot), [slot](GameObject& root) { bar_button(root, slot); });
+    for (int slot = 0; slot < ride::kColumnSlots; ++slot) {
+        catalog.add(indexed_name(ride::templates::kColumn, slot),
+                    [slot](GameObject& root) { bar_button(root, slot); });
     }
     register_drops(catalog, blink_graph("fumikiri_lamp_l", "fumikiri_lamp_r"));
     register_back_track(catalog);
@@ -385,8 +378,8 @@ void register_bar_templates(engine::TemplateCatalog& catalog) {
     register_switches(catalog);
 
     // The steam trains come from the ride's templates; each gets its tap here.
-    for (int type = 0; type < 15; ++type) {
-        const std::string name = indexed("sl", type);
+    for (int type = 0; type < ride::kTrainKinds; ++type) {
+        const std::string name = indexed_name(ride::templates::kTrains, type);
         if (const engine::TemplateBuilder* ride_train = catalog.find(name)) {
             catalog.add(name, [build = *ride_train](GameObject& root) {
                 build(root);

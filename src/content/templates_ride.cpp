@@ -18,6 +18,7 @@
 #include "ride/flurry_Script.h"
 #include "ride/iruka_Script.h"
 #include "ride/jet_Script.h"
+#include "ride/ride_names.h"
 #include "ride/speed_con_UP_BTN.h"
 #include "ride/speed_con_down_BTN.h"
 #include "shell/ScreenAnchor.h"
@@ -120,7 +121,7 @@ void notch_button(GameObject& panel, std::string name, Vec3 at, std::string spri
 // mode behind the near plane.
 void lever_panel(GameObject& root, bool japanese,
                  const std::shared_ptr<const engine::AnimationGraph>& press) {
-    root.add_tag("mascon");
+    root.add_tag(std::string(ride::tags::kMascon));
     root.set_local_position({0, 0, kHiddenPanelZ});
     constexpr float kLeverInset = 1.6f;
     from_right(picture(root, "mascon_panel", {0, 0.5f, 0}, "mascon_panel"), kLeverInset);
@@ -142,9 +143,9 @@ void lever_panel(GameObject& root, bool japanese,
 }
 
 void fire_gauges(engine::TemplateCatalog& catalog) {
-    for (int i = 0; i < 8; ++i) {
-        catalog.add("FireGauge[" + std::to_string(i) + "]", [i](GameObject& root) {
-            root.add_tag("Fire_gauge");
+    for (int i = 0; i < ride::kFireGaugeKinds; ++i) {
+        catalog.add(engine::indexed_name(ride::templates::kFireGauges, i), [i](GameObject& root) {
+            root.add_tag(std::string(ride::tags::kFireGauge));
             root.set_local_position({0, 3.7f, kUiZ});
             root.set_local_scale({0.8f, 0.8f, 1});
             from_right(root, 1.3f);
@@ -155,23 +156,24 @@ void fire_gauges(engine::TemplateCatalog& catalog) {
 
 void station_gauges(engine::TemplateCatalog& catalog) {
     // Index 0 shows the station nearest, 6 farthest.
-    for (int i = 0; i < 7; ++i) {
-        catalog.add("Ekigage[" + std::to_string(i) + "]", [i](GameObject& root) {
-            root.add_tag("ekigage");
-            root.set_local_position({2.8f, 4.0f, kUiZ});
-            root.add_component<engine::SpriteRenderer>("ekigage_" + std::to_string(i));
-        });
+    for (int i = 0; i < ride::kStationGaugeSteps; ++i) {
+        catalog.add(engine::indexed_name(ride::templates::kStationGauges, i),
+                    [i](GameObject& root) {
+                        root.add_tag(std::string(ride::tags::kStationGauge));
+                        root.set_local_position({2.8f, 4.0f, kUiZ});
+                        root.add_component<engine::SpriteRenderer>("ekigage_" + std::to_string(i));
+                    });
     }
 }
 
 void stations(engine::TemplateCatalog& catalog) {
-    catalog.add("GameControllerScript.Ekisha", [](GameObject& root) {
-        root.add_tag("eki");
+    catalog.add(std::string(ride::templates::kStation), [](GameObject& root) {
+        root.add_tag(std::string(ride::tags::kStation));
         root.add_component<engine::SpriteRenderer>("eki_start");
         root.add_component<ride::Eki_Start_Script>();
     });
-    catalog.add("Eki_BTN.Ekisha", [](GameObject& root) {
-        root.add_tag("eki");
+    catalog.add(std::string(ride::templates::kCalledStation), [](GameObject& root) {
+        root.add_tag(std::string(ride::tags::kStation));
         root.set_local_position({-80, -1.708f, 37});
         root.add_component<engine::SpriteRenderer>("eki");
         root.add_component<engine::AudioSource>(clip("eki_melody", "Eki_Script.audioSource"));

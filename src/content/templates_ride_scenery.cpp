@@ -12,15 +12,12 @@
 namespace content {
 namespace {
 
-// A piece is 2048 px wide; at this scale it spans exactly one wrap distance.
-constexpr float kLayerScale = 31.97f / 20.48f;
-
 void add_piece(engine::TemplateCatalog& catalog, std::string_view field, int set,
                std::string_view tag, std::string sprite) {
-    catalog.add(std::string(field) + "[" + std::to_string(set) + "]",
+    catalog.add(engine::indexed_name(field, set),
                 [tag = std::string(tag), sprite = std::move(sprite)](engine::GameObject& root) {
                     root.add_tag(tag);
-                    root.set_local_scale({kLayerScale, kLayerScale, 1});
+                    root.set_local_scale({ride::kLayerScale, ride::kLayerScale, 1});
                     root.add_component<engine::SpriteRenderer>(sprite);
                 });
 }

@@ -8,6 +8,8 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/templates.h"
+#include "ride/ride_names.h"
+#include "ride/scenery_layers.h"
 #include "ride/sl_wheel_Script.h"
 
 namespace content {
@@ -16,11 +18,10 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-constexpr int kTrainTypes = 15;
 // The root carries the train's normal scale, which other parts of the ride change; the
 // picture under it scales back up so the train shows as large as the scenery's pictures.
-constexpr float kTrainScale = 0.01562f;
-constexpr float kPictureScale = (31.97f / 20.48f) / kTrainScale;
+constexpr float kTrainScale = ride::kTrainNormalScale;
+constexpr float kPictureScale = ride::kLayerScale / kTrainScale;
 
 // Body pixels (from the top left of the 512×264 picture) where wheels and rod sit.
 struct Anchor {
@@ -77,7 +78,7 @@ void part(GameObject& body, const std::string& name, Anchor at, const std::strin
 }
 
 void train(GameObject& root, int type, const Graphs& graphs) {
-    root.add_tag("densha_0");
+    root.add_tag(std::string(ride::tags::kTrain));
     root.set_local_scale({kTrainScale, kTrainScale, 0});
     root.add_component<engine::Animator>(graphs.run);
     root.add_component<ride::sl_wheel_Script>();
@@ -100,8 +101,8 @@ void register_ride_train_templates(engine::TemplateCatalog& catalog) {
     // Small wheels turn faster than the drivers for the same ground speed.
     const Graphs graphs{running_graph(), wheel_graph(0.8f), wheel_graph(0.8f * 22 / 36),
                         rod_graph(0.8f)};
-    for (int type = 0; type < kTrainTypes; ++type) {
-        catalog.add("sl[" + std::to_string(type) + "]",
+    for (int type = 0; type < ride::kTrainKinds; ++type) {
+        catalog.add(engine::indexed_name(ride::templates::kTrains, type),
                     [type, graphs](GameObject& root) { train(root, type, graphs); });
     }
 }

@@ -18,6 +18,7 @@
 #include "shell/Sprite_Change_Script.h"
 #include "shell/StartBtnScript.h"
 #include "shell/net_alt_Script.h"
+#include "shell/shell_names.h"
 
 namespace content {
 namespace {
@@ -52,7 +53,7 @@ GameObject& picture(GameObject& parent, const std::string& name, engine::Vec3 at
 // A popup on the ride's canvas: panel, its words, and a close button in the top-right corner.
 void popup(GameObject& root, const std::string& words_sprite) {
     root.set_local_position({0, 0, kPopupZ});
-    root.add_tag("popup");
+    root.add_tag(std::string(shell::tags::kPopup));
     root.add_component<engine::SpriteRenderer>("popup_panel");
     // The panel swallows presses so nothing underneath reacts through it.
     root.add_component<engine::Tappable>(engine::Vec2{4.4f, 2.86f}, [] {});
@@ -171,7 +172,7 @@ void register_shell_templates(engine::TemplateCatalog& catalog) {
 }
 
 void add_script_folder(engine::Scene& scene) {
-    GameObject& folder = *scene.create("_ScriptFolder").get();
+    GameObject& folder = *scene.create(std::string(shell::objects::kScriptFolder)).get();
     folder.add_component<shell::LocalizationController>();
     folder.add_component<engine::AudioSource>();
     folder.add_component<shell::Audio_Controller>();
@@ -180,11 +181,13 @@ void add_script_folder(engine::Scene& scene) {
 }
 
 void add_localization(engine::Scene& scene) {
-    scene.create("Localization").get()->add_component<shell::LocalizationController>();
+    scene.create(std::string(shell::objects::kLocalization))
+        .get()
+        ->add_component<shell::LocalizationController>();
 }
 
 engine::ObjectHandle add_canvas(engine::Scene& scene) {
-    const engine::ObjectHandle canvas = scene.create("Canvas");
+    const engine::ObjectHandle canvas = scene.create(std::string(shell::objects::kCanvas));
     engine::Placement under_canvas;
     under_canvas.parent = canvas;
     if (GameObject* panel = scene.instantiate("LoadPanel", under_canvas).get()) {

@@ -8,7 +8,9 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "engine/templates.h"
 #include "engine/tween.h"
+#include "ride/ride_names.h"
 #include "shell/Title_controller_Script.h"
 
 namespace content {
@@ -17,12 +19,13 @@ namespace {
 // One of the steam trains rolls along the hill again and again while the title waits; it goes
 // with the background when the ride starts.
 void add_title_train(engine::Scene& scene, engine::ObjectHandle background) {
-    const std::string type = "sl[" + std::to_string(scene.random().range(0, 15)) + "]";
+    const std::string type =
+        engine::indexed_name(ride::templates::kTrains, scene.random().range(0, ride::kTrainKinds));
     engine::Placement placement;
     placement.position = engine::Vec3{13, -1.0f, 50};
     const engine::ObjectHandle train = scene.instantiate(type, placement);
     if (engine::GameObject* made = train.get()) {
-        made->remove_tag("densha_0");
+        made->remove_tag(std::string(ride::tags::kTrain));
         made->set_parent(background, true);
         scene.tweens().move_x(train, -13, 16).ease(engine::Ease::linear).loops(-1);
     }

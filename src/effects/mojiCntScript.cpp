@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "effects/effects_names.h"
 #include "engine/device.h"
 #include "engine/scene.h"
 #include "engine/services.h"
@@ -29,7 +30,7 @@ void mojiCntScript::on_frame(float dt) {
     std::optional<float> compass = device != nullptr ? device->compass_heading() : std::nullopt;
     houi_hani = compass.value_or(houi_settei);
     if (const std::optional<int> index = sector(houi_hani)) {
-        scene().remove_first_with_tag("moji");
+        scene().remove_first_with_tag(effects::tags::kCompassLabel);
         show(*index);
     }
 }

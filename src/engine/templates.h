@@ -38,4 +38,9 @@ class TemplateCatalog {
     std::map<std::string, TemplateBuilder, std::less<>> builders_;
 };
 
+// The template name of entry `index` of a template list: "sl[7]".
+std::string indexed_name(std::string_view list, int index);
+// Entries 0 .. count - 1 of a template list.
+std::vector<std::string> indexed_names(std::string_view list, int count);
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "hearts/heart_controller_Script.h"
+#include "hearts/hearts_names.h"
 #include "shell/Sprite_Change_Script.h"
 #include "shell/field_views.h"
 
@@ -12,7 +13,7 @@ namespace hearts {
 void Heart_plus_Btn_Script::on_start() {
     audioSource = object().component_handle<engine::AudioSource>();
     anim = object().component_handle<engine::Animator>();
-    if (engine::GameObject* ledger = scene().find("heart_controller").get()) {
+    if (engine::GameObject* ledger = scene().find(hearts::objects::kLedger).get()) {
         anotherScript = ledger->component_handle<heart_controller_Script>();
     }
     if (heart_controller_Script* ledger = anotherScript.get()) {

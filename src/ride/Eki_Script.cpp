@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "ride/find_controller.h"
+#include "ride/ride_names.h"
 #include "ride/station_motion.h"
 
 namespace ride {
@@ -25,7 +26,7 @@ constexpr Stage kStages[] = {
 
 void Eki_Script::on_start() {
     controller_ = find_controller(scene());
-    if (engine::GameObject* holder = scene().find("Ekigage_Object").get()) {
+    if (engine::GameObject* holder = scene().find(ride::objects::kStationGaugeHolder).get()) {
         gauge_ = holder->component_handle<Eki_gage>();
     }
     audioSource = object().component_handle<engine::AudioSource>();

@@ -8,38 +8,20 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "hearts/hearts_names.h"
+#include "ride/ride_names.h"
 #include "ride/scenery_layers.h"
 #include "shell/LocalizationController.h"
+#include "shell/shell_names.h"
 
 namespace ride {
 namespace {
 
 using Self = GameControllerScript;
 
-struct LayerFields {
-    Self::Templates Self::*first;
-    Self::Templates Self::*second;
-    float Self::*factor;
-    float Self::*speed_ac;
-};
-
-// Same order as kSceneryLayers.
-constexpr std::array<LayerFields, 8> kLayerFields{{
-    {&Self::bg_5_1_kirikae, &Self::bg_5_2_kirikae, &Self::bg05_speed, &Self::bg05speed_ac},
-    {&Self::bg_4_1_kirikae, &Self::bg_4_2_kirikae, &Self::bg04_speed, &Self::bg04speed_ac},
-    {&Self::bg_3_1_kirikae, &Self::bg_3_2_kirikae, &Self::bg03_speed, &Self::bg03speed_ac},
-    {&Self::bg_2_1_kirikae, &Self::bg_2_2_kirikae, &Self::bg02_speed, &Self::bg02speed_ac},
-    {&Self::bg_1_1_kirikae, &Self::bg_1_2_kirikae, &Self::bg01_speed, &Self::bg01speed_ac},
-    {&Self::bg_00_1_kirikae, &Self::bg_00_2_kirikae, &Self::bg00_speed, &Self::bg00speed_ac},
-    {&Self::fb_1_1_kirikae, &Self::fb_1_2_kirikae, &Self::fb01_speed, &Self::fb01speed_ac},
-    {&Self::fb_2_1_kirikae, &Self::fb_2_2_kirikae, &Self::fb02_speed, &Self::fb02speed_ac},
-}};
-
 constexpr engine::Vec3 kTrainPosition{0.9f, -0.8f, 32.5f};
 constexpr engine::Vec3 kStartingStation{2, -1.708f, 37};
 constexpr engine::Vec3 kSweepStart{-30, -1.68f, 29};
-constexpr int kButtonCount = 39;
-constexpr std::string_view kFireGaugeTag = "Fire_gauge";
 
 std::string decimal_text(float value) {
     char buffer[32];
@@ -57,10 +39,11 @@ engine::Placement at(engine::Vec3 position) {
 
 void GameControllerScript::on_create() {
     speed_densha = 0;
-    if (engine::GameObject* ledger = scene().find("heart_controller").get()) {
+    if (engine::GameObject* ledger = scene().find(hearts::objects::kLedger).get()) {
         heart_controller = ledger->component_handle<hearts::heart_controller_Script>();
     }
-    auto* localization = scene().find_component<shell::LocalizationController>("_ScriptFolder");
+    auto* localization =
+        scene().find_component<shell::LocalizationController>(shell::objects::kScriptFolder);
     const bool japanese = localization != nullptr && localization->IsJapanese();
     copy_under_canvas(japanese ? mascon_j : mascon_e);
     copy_under_canvas(japanese ? howto_j : howto_e);
@@ -88,10 +71,10 @@ void GameControllerScript::on_frame(float dt) {
         brake(speed_densha > 2 ? 0.0001f : 0.000001f);
         update_fire_gauge();
     }
-    for (const LayerFields& layer : kLayerFields) {
-        this->*layer.speed_ac = this->*layer.factor * speed_densha;
+    for (std::size_t i = 0; i < kLayerCount; ++i) {
+        layer_speed_ac[i] = layer_speed[i] * speed_densha;
     }
-    engine::ObjectHandle train = scene().find_with_tag("densha_0");
+    engine::ObjectHandle train = scene().find_with_tag(ride::tags::kTrain);
     anim = train ? train.get()->component_handle<engine::Animator>()
                  : engine::ComponentHandle<engine::Animator>{};
     if (auto* machine = anim.get()) {
@@ -130,7 +113,7 @@ void GameControllerScript::update_fire_gauge() {
 }
 
 void GameControllerScript::show_fire_gauge(std::int32_t index) {
-    scene().remove_first_with_tag(kFireGaugeTag);
+    scene().remove_first_with_tag(tags::kFireGauge);
     engine::Placement placement;
     placement.parent = canvas;
     copy(FireGauge, index, placement);
@@ -249,7 +232,7 @@ void GameControllerScript::Bg_henkou2() {
             scene().instantiate(SakuraObject);
         }
     } else {
-        scene().remove_first_with_tag("sakura");
+        scene().remove_first_with_tag(ride::tags::kSakura);
     }
     if (b == 2) {
         start_routine(jikansa_iruka2(), "jikansa_iruka2");
@@ -262,7 +245,7 @@ void GameControllerScript::Bg_henkou2() {
             scene().instantiate(YukiObject);
         }
     } else {
-        scene().remove_first_with_tag("yuki");
+        scene().remove_first_with_tag(ride::tags::kYuki);
     }
     if (b == 0 || b == 5 || b == 7) {
         start_routine(jikansa_jet(), "jikansa_jet");
@@ -273,8 +256,8 @@ void GameControllerScript::build_scenery(float second_piece_x) {
     const std::int32_t b = bg_kirikae;
     for (std::size_t i = 0; i < kSceneryLayers.size(); ++i) {
         const SceneryLayer& layer = kSceneryLayers[i];
-        copy(this->*kLayerFields[i].first, b, at({0, layer.y, layer.z}));
-        copy(this->*kLayerFields[i].second, b, at({second_piece_x, layer.y, layer.z}));
+        copy(layer_templates[i].first, b, at({0, layer.y, layer.z}));
+        copy(layer_templates[i].second, b, at({second_piece_x, layer.y, layer.z}));
     }
     copy(sora_kirikae, b, at({0, kSkyY, kSkyZ}));
 }
@@ -287,7 +270,7 @@ void GameControllerScript::scroll_scenery(float dt) {
         if (piece_1 == nullptr || piece_2 == nullptr) {
             continue;
         }
-        const float step = this->*kLayerFields[i].speed_ac * dt;
+        const float step = layer_speed_ac[i] * dt;
         engine::Vec3 p1 = piece_1->position();
         engine::Vec3 p2 = piece_2->position();
         p1.x += step;
@@ -311,7 +294,7 @@ void GameControllerScript::sl_henkou() {
     if (densha_shitei == densha_serect) {
         densha_shitei = scene().random().range(0, sl_variation);
     }
-    scene().remove_first_with_tag("densha_0");
+    scene().remove_first_with_tag(ride::tags::kTrain);
     copy(sl, densha_shitei, at(kTrainPosition));
     densha_serect = densha_shitei;
 }
@@ -319,7 +302,7 @@ void GameControllerScript::sl_henkou() {
 void GameControllerScript::Btn_seisei() {
     engine::Placement placement;
     placement.parent = canvas;
-    for (std::int32_t i = 0; i < kButtonCount; ++i) {
+    for (std::int32_t i = 0; i < kColumnSlots; ++i) {
         copy(btn, i, placement);
     }
 }
@@ -345,8 +328,8 @@ void GameControllerScript::Sp_tenkazai_end() {
     if (FireGauge_flag == 4) {
         return;
     }
-    scene().remove_first_with_tag(kFireGaugeTag);
-    scene().remove_first_with_tag("SP_item_BTN");
+    scene().remove_first_with_tag(tags::kFireGauge);
+    scene().remove_first_with_tag(ride::tags::kSpItemButton);
     engine::Placement placement;
     placement.parent = canvas;
     copy(FireGauge, 4, placement);
@@ -369,7 +352,7 @@ void GameControllerScript::SetValue_00(std::int32_t value) {
 engine::Routine GameControllerScript::jikansa() {
     co_await wait(1);
     engine::Placement placement;
-    canvas = scene().find("Canvas");
+    canvas = scene().find(shell::objects::kCanvas);
     placement.parent = canvas;
     if (!SP_item_BTN.empty()) {
         scene().instantiate(SP_item_BTN, placement);
@@ -438,22 +421,10 @@ void GameControllerScript::visit_fields(engine::FieldVisitor& fields) {
     fields.field("spTenkazai3", spTenkazai3);
     fields.field("big_reset", big_reset);
     fields.field("tunnel_set", tunnel_set);
-    fields.field("bg05_speed", bg05_speed);
-    fields.field("bg04_speed", bg04_speed);
-    fields.field("bg03_speed", bg03_speed);
-    fields.field("bg02_speed", bg02_speed);
-    fields.field("bg01_speed", bg01_speed);
-    fields.field("bg00_speed", bg00_speed);
-    fields.field("fb01_speed", fb01_speed);
-    fields.field("fb02_speed", fb02_speed);
-    fields.field("bg05speed_ac", bg05speed_ac);
-    fields.field("bg04speed_ac", bg04speed_ac);
-    fields.field("bg03speed_ac", bg03speed_ac);
-    fields.field("bg02speed_ac", bg02speed_ac);
-    fields.field("bg01speed_ac", bg01speed_ac);
-    fields.field("bg00speed_ac", bg00speed_ac);
-    fields.field("fb01speed_ac", fb01speed_ac);
-    fields.field("fb02speed_ac", fb02speed_ac);
+    for (std::size_t i = 0; i < kLayerCount; ++i) {
+        fields.field(kSceneryLayers[i].speed_field, layer_speed[i]);
+        fields.field(kSceneryLayers[i].speed_ac_field, layer_speed_ac[i]);
+    }
 }
 
 }  // namespace ride

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "engine/sprite.h"
 #include "engine/templates.h"
 #include "hearts/heart_controller_Script.h"
+#include "ride/ride_names.h"
+#include "ride/scenery_layers.h"
 
 namespace ride {
 
@@ -19,6 +22,19 @@ namespace ride {
 class GameControllerScript final : public engine::Component {
   public:
     using Templates = std::vector<std::string>;
+
+    static constexpr std::array<float, kLayerCount> starting_layer_speeds() {
+        std::array<float, kLayerCount> speeds{};
+        for (std::size_t i = 0; i < kLayerCount; ++i) {
+            speeds[i] = kSceneryLayers[i].speed;
+        }
+        return speeds;
+    }
+    static constexpr std::array<float, kLayerCount> filled_layer_array(float value) {
+        std::array<float, kLayerCount> values{};
+        values.fill(value);
+        return values;
+    }
 
     std::string_view type_name() const override { return "GameControllerScript"; }
     void on_create() override;
@@ -41,10 +57,11 @@ class GameControllerScript final : public engine::Component {
     Templates FireGauge;
     Templates btn;
     engine::SoundClip bell, pop, pui;
-    Templates bg_5_1_kirikae, bg_5_2_kirikae, bg_4_1_kirikae, bg_4_2_kirikae;
-    Templates bg_3_1_kirikae, bg_3_2_kirikae, bg_2_1_kirikae, bg_2_2_kirikae;
-    Templates bg_1_1_kirikae, bg_1_2_kirikae, bg_00_1_kirikae, bg_00_2_kirikae;
-    Templates fb_1_1_kirikae, fb_1_2_kirikae, fb_2_1_kirikae, fb_2_2_kirikae;
+    // Per row of kSceneryLayers: the templates of its two pieces, one per background set.
+    struct LayerTemplates {
+        Templates first, second;
+    };
+    std::array<LayerTemplates, kLayerCount> layer_templates;
     Templates sora_kirikae;
 
     // State.
@@ -56,7 +73,7 @@ class GameControllerScript final : public engine::Component {
     std::int32_t densha_shitei = 0;
     std::int32_t densha_serect = 0;
     std::int32_t densha_shubetsu = 0;
-    std::int32_t sl_variation = 15;
+    std::int32_t sl_variation = kTrainKinds;
     float mascon_mode = 0;
     std::int32_t FireGauge_flag = 0;
     std::int32_t shuppatsu_shinkou = 0;
@@ -64,10 +81,9 @@ class GameControllerScript final : public engine::Component {
     std::int32_t spTenkazai1 = 0, spTenkazai2 = 0, spTenkazai3 = 0;
     std::int32_t big_reset = 0;
     std::int32_t tunnel_set = 0;
-    float bg05_speed = 0.1f, bg04_speed = 0.2f, bg03_speed = 0.4f, bg02_speed = 0.7f;
-    float bg01_speed = 1, bg00_speed = 1.4f, fb01_speed = 1.6f, fb02_speed = 1.8f;
-    float bg05speed_ac = 1, bg04speed_ac = 1, bg03speed_ac = 1, bg02speed_ac = 1;
-    float bg01speed_ac = 1, bg00speed_ac = 1, fb01speed_ac = 1, fb02speed_ac = 1;
+    // Per row of kSceneryLayers: its factor of the speed, and the factor times the speed.
+    std::array<float, kLayerCount> layer_speed = starting_layer_speeds();
+    std::array<float, kLayerCount> layer_speed_ac = filled_layer_array(1);
     engine::ComponentHandle<hearts::heart_controller_Script> heart_controller;
     engine::ComponentHandle<engine::Animator> anim;
     engine::ComponentHandle<engine::AudioSource> audioSource;

@@ -4,7 +4,9 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "ride/find_controller.h"
+#include "ride/ride_names.h"
 #include "shell/LocalizationController.h"
+#include "shell/shell_names.h"
 
 namespace ride {
 namespace {
@@ -26,10 +28,11 @@ void MasconBtnScript::on_start() {
     controller_ = find_controller(scene());
     anim = object().component_handle<engine::Animator>();
     audioSource = object().component_handle<engine::AudioSource>();
-    auto* localization = scene().find_component<shell::LocalizationController>("Localization");
+    auto* localization =
+        scene().find_component<shell::LocalizationController>(shell::objects::kLocalization);
     const bool japanese = localization != nullptr && localization->IsJapanese();
     log().info(japanese ? "日本語:" : "日本語以外");
-    canvas = scene().find("Canvas");
+    canvas = scene().find(shell::objects::kCanvas);
     const std::string& panel = japanese ? mascon_j : mascon_e;
     if (!panel.empty()) {
         engine::Placement placement;
@@ -91,8 +94,8 @@ void MasconBtnScript::SetValue2(std::int32_t value) {
 }
 
 void MasconBtnScript::shift_panels(float dz) {
-    move_z(scene().find("speed_Gage").get(), dz);
-    move_z(scene().find_with_tag("mascon").get(), dz);
+    move_z(scene().find(ride::objects::kSpeedGauge).get(), dz);
+    move_z(scene().find_with_tag(ride::tags::kMascon).get(), dz);
 }
 
 void MasconBtnScript::play_once(const engine::SoundClip& clip) {

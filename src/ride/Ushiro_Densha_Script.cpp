@@ -4,11 +4,12 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "ride/find_controller.h"
+#include "ride/ride_names.h"
 
 namespace ride {
 namespace {
 
-constexpr std::string_view kTag = "densha_1";
+constexpr std::string_view kTag = tags::kBackTrain;
 constexpr float kTrackY = -0.8f;
 constexpr float kTrackZ = 36;
 

@@ -7,6 +7,7 @@
 #include "engine/audio_source.h"
 #include "engine/component.h"
 #include "ride/GameControllerScript.h"
+#include "ride/ride_names.h"
 
 namespace ride {
 
@@ -28,8 +29,8 @@ class Ushiro_Densha_Script final : public engine::Component {
 
     std::vector<std::string> zairaisen;
     std::vector<std::string> shinkansen;
-    std::int32_t zairaisen_variation = 83;
-    std::int32_t shinkansen_variation = 38;
+    std::int32_t zairaisen_variation = kLocalTrainKinds;
+    std::int32_t shinkansen_variation = kBulletTrainKinds;
     std::int32_t densha_shitei = 0;
     std::int32_t ikkai2 = 0;  // which kind comes next: 0 commuter, 1 bullet
     float speed_densha = 0;

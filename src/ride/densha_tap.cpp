@@ -5,12 +5,14 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
+#include "hearts/hearts_names.h"
+#include "ride/ride_names.h"
 
 namespace ride {
 namespace {
 
 constexpr engine::Vec3 kPopScale{0.017f, 0.017f, 0};
-constexpr engine::Vec3 kNormalScale{0.01562f, 0.01562f, 0};
+constexpr engine::Vec3 kNormalScale{kTrainNormalScale, kTrainNormalScale, 0};
 
 }  // namespace
 
@@ -22,7 +24,7 @@ void densha_tap::on_start() {
     audioSource = object().component_handle<engine::AudioSource>();
     object().set_local_scale(kPopScale);
     start_routine(jikansa0(), "jikansa0");
-    if (engine::GameObject* ledger = scene().find("heart_controller").get()) {
+    if (engine::GameObject* ledger = scene().find(hearts::objects::kLedger).get()) {
         heart_controller = ledger->component_handle<hearts::heart_controller_Script>();
     }
 }

@@ -2,11 +2,12 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "shell/shell_names.h"
 
 namespace shell {
 
 engine::ObjectHandle find_load_panel(const engine::Scene& scene) {
-    if (const engine::GameObject* canvas = scene.find("Canvas").get()) {
+    if (const engine::GameObject* canvas = scene.find(shell::objects::kCanvas).get()) {
         for (const engine::ObjectHandle& child : canvas->children()) {
             if (child.get()->name() == "LoadPanel") {
                 return child;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/fields.h"
 #include "ride/scenery_layers.h"
 #include "ride_world.h"
 
@@ -62,8 +63,12 @@ TEST_F(Scenery, EachLayerMovesAtItsFactorTimesTheSpeed) {
         EXPECT_NEAR(ride.x_of(kSceneryLayers[i].tag_1), factors[i] * 3 * dt, 1e-6);
         EXPECT_NEAR(ride.x_of(kSceneryLayers[i].tag_2), -31.97f + factors[i] * 3 * dt, 1e-5);
     }
-    EXPECT_FLOAT_EQ(c().bg00speed_ac, 4.2f);
-    EXPECT_FLOAT_EQ(c().bg05speed_ac, 0.3f);
+    // The per-layer figures keep their field names in the dump.
+    engine::FieldDumper dump;
+    c().visit_fields(dump);
+    EXPECT_FLOAT_EQ(dump.out["bg00speed_ac"].get<float>(), 4.2f);
+    EXPECT_FLOAT_EQ(dump.out["bg05speed_ac"].get<float>(), 0.3f);
+    EXPECT_FLOAT_EQ(dump.out["fb02_speed"].get<float>(), 1.8f);
 }
 
 TEST_F(Scenery, NothingMovesAtSpeedZero) {

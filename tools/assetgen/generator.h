@@ -15,6 +15,8 @@ struct Options {
     std::filesystem::path out;
     std::optional<std::filesystem::path> contact_sheet;
     std::filesystem::path font;
+    // The desktop menu's icons, written apart from the game's assets.
+    std::optional<std::filesystem::path> icons;
 };
 
 // Writes atlases, sounds and the manifest into options.out; throws std::exception on failure.

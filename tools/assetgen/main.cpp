@@ -6,6 +6,7 @@
 
 #include "catalogue.h"
 #include "generator.h"
+#include "icons.h"
 
 #ifndef ASSETGEN_DEFAULT_FONT
 #define ASSETGEN_DEFAULT_FONT "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf"
@@ -14,7 +15,8 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: assetgen --out DIR [--contact-sheet FILE.png] [--font FILE.ttf]\n";
+    "usage: assetgen --out DIR [--contact-sheet FILE.png] [--font FILE.ttf]\n"
+    "       assetgen --icons DIR\n";
 
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -35,13 +37,15 @@ assetgen::Options parse(int argc, char** argv) {
             options.out = value();
         } else if (arg == "--contact-sheet") {
             options.contact_sheet = value();
+        } else if (arg == "--icons") {
+            options.icons = value();
         } else if (arg == "--font") {
             options.font = value();
         } else {
             throw UsageError("unknown argument '" + std::string(arg) + "'");
         }
     }
-    if (options.out.empty()) {
+    if (options.out.empty() && !options.icons) {
         throw UsageError("--out DIR is required");
     }
     return options;
@@ -55,7 +59,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        assetgen::generate(assetgen::build_catalogue(), parse(argc, argv));
+        const assetgen::Options options = parse(argc, argv);
+        const assetgen::Catalogue catalogue = assetgen::build_catalogue();
+        if (options.icons) {
+            assetgen::write_icons(catalogue, *options.icons, "poppo");
+        }
+        if (!options.out.empty()) {
+            assetgen::generate(catalogue, options);
+        }
     } catch (const UsageError& e) {
         std::cerr << "assetgen: " << e.what() << "; " << kUsage;
         return 2;

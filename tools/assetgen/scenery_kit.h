@@ -6,14 +6,16 @@
 #include <string>
 
 #include "catalogue.h"
+#include "ride/scenery_geometry.h"
 
 namespace assetgen {
 
 // Scenery strips tile horizontally. A piece is kLayerWidth pixels wide; shown at the template
-// scale 31.97 / 20.48 it spans exactly one wrap distance of the scroll.
-inline constexpr int kLayerWidth = 2048;
-inline constexpr double kLayerPxPerUnit = kLayerWidth / 31.97;
-inline constexpr double kLayerScale = 31.97 / (kLayerWidth / 100.0);
+// scale it spans exactly one piece width of the scroll.
+inline constexpr int kLayerWidth = scenery_geometry::kPieceWidthPx;
+inline constexpr double kLayerPxPerUnit = kLayerWidth / scenery_geometry::kPieceWidth;
+inline constexpr double kLayerScale =
+    scenery_geometry::kPieceWidth / (kLayerWidth / scenery_geometry::kPixelsPerUnit);
 
 // Screen heights in world units: the piece is placed at origin_y and covers bottom_y..top_y.
 struct LayerBand {

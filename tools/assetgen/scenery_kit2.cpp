@@ -11,18 +11,20 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 struct LayerSlot {
-    const char* name;
-    LayerBand band;
-    double z;
+    const scenery_geometry::LayerShape& shape;
     Painter SetPictures::*painter;
 };
 
-constexpr LayerSlot kSlots[] = {
-    {"sky", band::sky, 65, &SetPictures::sky},    {"bg05", band::bg05, 60, &SetPictures::bg05},
-    {"bg04", band::bg04, 55, &SetPictures::bg04}, {"bg03", band::bg03, 50, &SetPictures::bg03},
-    {"bg02", band::bg02, 45, &SetPictures::bg02}, {"bg01", band::bg01, 40, &SetPictures::bg01},
-    {"bg00", band::bg00, 35, &SetPictures::bg00}, {"fb01", band::fb01, 30, &SetPictures::fb01},
-    {"fb02", band::fb02, 25, &SetPictures::fb02},
+const LayerSlot kSlots[] = {
+    {scenery_geometry::layer("sky"), &SetPictures::sky},
+    {scenery_geometry::layer("bg05"), &SetPictures::bg05},
+    {scenery_geometry::layer("bg04"), &SetPictures::bg04},
+    {scenery_geometry::layer("bg03"), &SetPictures::bg03},
+    {scenery_geometry::layer("bg02"), &SetPictures::bg02},
+    {scenery_geometry::layer("bg01"), &SetPictures::bg01},
+    {scenery_geometry::layer("bg00"), &SetPictures::bg00},
+    {scenery_geometry::layer("fb01"), &SetPictures::fb01},
+    {scenery_geometry::layer("fb02"), &SetPictures::fb02},
 };
 
 }  // namespace
@@ -34,14 +36,16 @@ void register_set(Catalogue& catalogue, int set, const std::string& place,
     PreviewDef preview{prefix + "preview: " + place, {}};
     constexpr double kShift = 12;
     for (const LayerSlot& slot : kSlots) {
-        catalogue.add(layer_sprite(prefix + slot.name, slot.band, pictures.*slot.painter));
+        const std::string name = prefix + std::string(slot.shape.name);
+        const LayerBand layer_band = band::of(slot.shape);
+        catalogue.add(layer_sprite(name, layer_band, pictures.*slot.painter));
         // The sky stands still at x 0; only the strips scroll.
-        const std::vector<double> places = slot.painter == &SetPictures::sky
-                                               ? std::vector<double>{0}
-                                               : std::vector<double>{kShift, kShift - 31.97};
+        const std::vector<double> places =
+            slot.painter == &SetPictures::sky
+                ? std::vector<double>{0}
+                : std::vector<double>{kShift, kShift - scenery_geometry::kPieceWidth};
         for (double x : places) {
-            preview.items.push_back(
-                {prefix + slot.name, x, slot.band.origin_y, slot.z, kLayerScale, ""});
+            preview.items.push_back({name, x, layer_band.origin_y, slot.shape.z, kLayerScale, ""});
         }
     }
     preview.items.push_back({"sl_0", 0.9, -0.8, 32.5, kLayerScale, ""});

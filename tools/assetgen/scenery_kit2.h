@@ -21,15 +21,18 @@ inline constexpr double kBackRailTop = -1.52;
 
 // The strips in world units, as set 0 lays them out.
 namespace band {
-inline constexpr LayerBand sky{-0.7, -6.7, 5.3};
-inline constexpr LayerBand bg05{0.6, -1.0, 3.0};
-inline constexpr LayerBand bg04{-0.74, -1.6, 1.55};
-inline constexpr LayerBand bg03{-0.74, -1.6, 1.45};
-inline constexpr LayerBand bg02{-0.74, -2.0, 1.85};
-inline constexpr LayerBand bg01{-0.74, -3.0, -0.6};
-inline constexpr LayerBand bg00{-0.7, -4.0, -1.2};
-inline constexpr LayerBand fb01{-0.74, -4.4, -2.95};
-inline constexpr LayerBand fb02{-1.67, -5.3, -3.7};
+constexpr LayerBand of(const scenery_geometry::LayerShape& shape) {
+    return {shape.y, shape.bottom, shape.top};
+}
+inline constexpr LayerBand sky = of(scenery_geometry::layer("sky"));
+inline constexpr LayerBand bg05 = of(scenery_geometry::layer("bg05"));
+inline constexpr LayerBand bg04 = of(scenery_geometry::layer("bg04"));
+inline constexpr LayerBand bg03 = of(scenery_geometry::layer("bg03"));
+inline constexpr LayerBand bg02 = of(scenery_geometry::layer("bg02"));
+inline constexpr LayerBand bg01 = of(scenery_geometry::layer("bg01"));
+inline constexpr LayerBand bg00 = of(scenery_geometry::layer("bg00"));
+inline constexpr LayerBand fb01 = of(scenery_geometry::layer("fb01"));
+inline constexpr LayerBand fb02 = of(scenery_geometry::layer("fb02"));
 }  // namespace band
 
 using Painter = std::function<void(cairo_t*, const LayerFrame&)>;
