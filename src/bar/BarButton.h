@@ -22,6 +22,7 @@ class BarButton : public engine::Component {
     void visit_fields(engine::FieldVisitor& fields) override;
 
     void onClickAct();
+    bool rises_while_standing() const { return has_floor(); }
 
     std::int32_t btn_on = 0;
     RiseSpeeds rise_speeds;

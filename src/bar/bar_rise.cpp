@@ -25,8 +25,12 @@ void RiseSpeeds::visit(engine::FieldVisitor& fields) {
     fields.field("speed_btn", speed_btn);
 }
 
+float rise_distance(float factor, float dt) {
+    return factor * kRiseScale * dt;
+}
+
 bool rise(engine::GameObject& button, float factor, float dt) {
-    const float distance = factor * kRiseScale * dt;
+    const float distance = rise_distance(factor, dt);
     const float turn = engine::radians(button.rotation());
     const engine::Vec3 up{-std::sin(turn), std::cos(turn), 0};
     button.set_position(button.position() + up * distance);

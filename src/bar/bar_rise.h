@@ -20,6 +20,9 @@ struct RiseSpeeds {
     void visit(engine::FieldVisitor& fields);
 };
 
+// How far a button rises in dt at that factor.
+float rise_distance(float factor, float dt);
+
 // Moves a button up along its own vertical axis by factor × 0.3 × dt and removes it once it has
 // left the top of the screen. Returns true when it was removed.
 bool rise(engine::GameObject& button, float factor, float dt);

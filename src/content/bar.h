@@ -25,12 +25,14 @@ void build_main_scene_bar(engine::Scene& scene);
 void equip_train_tap(engine::GameObject& train);
 
 // The column of the bar: slot i of the 39 sits at bar_slot(i) under the canvas. A column
-// refills when the trigger slot passes y = 1, which puts the next column's first slot one
-// spacing below the last slot of the old one.
+// refills when the trigger slot (in the main lane, which rises even while the train stands)
+// passes kBarTriggerY, which puts the next column's first slot one spacing below the last slot
+// of the old one.
 inline constexpr int kBarSlots = ride::kColumnSlots;
 inline constexpr float kBarSpacing = 1.7f;
-inline constexpr int kBarTriggerSlot = 35;
-inline constexpr float kBarTopY = 1 - (kBarSlots - kBarTriggerSlot) * kBarSpacing;
+inline constexpr float kBarTopY = 1 - 4 * kBarSpacing;
+inline constexpr int kBarTriggerSlot = 34;
+inline constexpr float kBarTriggerY = kBarTopY + (kBarSlots - kBarTriggerSlot) * kBarSpacing;
 inline constexpr float kBarMainX = -5.6f;
 // The back-track buttons rise only while the train moves, so they keep a lane of their own.
 inline constexpr float kBarSideX = -4.0f;

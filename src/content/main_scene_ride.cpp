@@ -50,6 +50,8 @@ engine::ComponentHandle<engine::TextLabel> speed_gauge(engine::Scene& scene,
     auto& label = text.add_component<engine::TextLabel>();
     label.height = 0.6f;
     label.max_width = 1.5f;  // the gauge's window; a long speed shrinks to fit it
+    // The raw speed is a development read-out: the dump shows it, the child's screen does not.
+    text.set_active(false);
     return text.component_handle<engine::TextLabel>();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/layout.h"
 #include "content/main_scene.h"
 #include "content/templates.h"
 #include "engine/animator.h"
@@ -20,10 +21,8 @@
 namespace content {
 namespace {
 
-// The top-left heart row: panel, count, "+" button; insets from the left screen edge.
-constexpr float kHeartRowY = 4.25f;
-constexpr float kCountInset = 5.3f;
-constexpr float kPlusInset = 6.4f;
+// The top-left heart row: panel, count, "+" button; a little in front of the panel.
+constexpr engine::Vec3 kHeartRow{0, layout::kTopRowY, layout::kFixedZ - 0.1f};
 
 std::shared_ptr<const engine::AnimationGraph> bounce_graph() {
     auto graph = std::make_shared<engine::AnimationGraph>();
@@ -52,12 +51,13 @@ void build_main_scene_shell(engine::Scene& scene) {
     const engine::ObjectHandle canvas = add_canvas(scene);
 
     engine::GameObject& count =
-        canvas_child(scene, canvas, "Heart_Text", {0, kHeartRowY, -0.1f}, kCountInset);
+        canvas_child(scene, canvas, "Heart_Text", kHeartRow, layout::kHeartCountInset);
     auto& count_label = count.add_component<engine::TextLabel>();
     count_label.height = 0.8f;
+    count_label.max_width = layout::kHeartCountWidth;  // 9999 in full; more shrinks to fit
 
     engine::GameObject& plus =
-        canvas_child(scene, canvas, "Heart_plus_Btn", {0, kHeartRowY, -0.1f}, kPlusInset);
+        canvas_child(scene, canvas, "Heart_plus_Btn", kHeartRow, layout::kHeartPlusInset);
     plus.add_tag("Heart_plus_Btn");
     plus.add_component<engine::SpriteRenderer>("heart_plus");
     plus.add_component<engine::AudioSource>();

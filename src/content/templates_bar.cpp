@@ -21,6 +21,7 @@
 #include "bar/tunnel_BTN.h"
 #include "bar/zairaisen_BTN.h"
 #include "content/bar.h"
+#include "content/layout.h"
 #include "effects/effects_names.h"
 #include "effects/jimetsuScript.h"
 #include "effects/spark.h"
@@ -37,6 +38,7 @@
 #include "ride/ride_names.h"
 #include "ride/scenery_layers.h"
 #include "ride/tunnelScript.h"
+#include "shell/ScreenAnchor.h"
 #include "shell/Sprite_Change_Script.h"
 
 namespace content {
@@ -202,7 +204,7 @@ void bar_button(GameObject& root, int slot) {
     root.add_component<engine::AudioSource>();
     add_kind(root, kind);
     if (slot == kBarTriggerSlot) {
-        root.add_component<bar::BTN_seisei>();
+        root.add_component<bar::BTN_seisei>().trigger_y = kBarTriggerY;
     }
 }
 
@@ -311,7 +313,8 @@ void register_compass(engine::TemplateCatalog& catalog) {
     for (int i = 0; i < effects::kCompassDirections; ++i) {
         catalog.add(indexed_name(effects::templates::kCompassLabels, i), [i](GameObject& root) {
             root.add_tag(std::string(effects::tags::kCompassLabel));
-            root.set_local_position({0, 4.35f, kBarZ});
+            root.set_local_position({0, layout::kSecondRowY, layout::kFixedZ});
+            root.add_component<shell::ScreenAnchor>(-1.0f, layout::kCompassInset);
             root.add_component<engine::SpriteRenderer>("moji_badge");
             GameObject& label = child(root, "moji_text", {0, -0.05f, -0.1f});
             auto& text = label.add_component<engine::TextLabel>("moji_" + std::to_string(i));

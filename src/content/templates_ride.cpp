@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/layout.h"
 #include "content/templates.h"
 #include "engine/animator.h"
 #include "engine/audio_source.h"
@@ -160,7 +161,8 @@ void station_gauges(engine::TemplateCatalog& catalog) {
         catalog.add(engine::indexed_name(ride::templates::kStationGauges, i),
                     [i](GameObject& root) {
                         root.add_tag(std::string(ride::tags::kStationGauge));
-                        root.set_local_position({2.8f, 4.0f, kUiZ});
+                        root.set_local_position({0, layout::kSecondRowY, kUiZ});
+                        root.add_component<shell::ScreenAnchor>(-1.0f, layout::kStationGaugeInset);
                         root.add_component<engine::SpriteRenderer>("ekigage_" + std::to_string(i));
                     });
     }

@@ -17,7 +17,7 @@ void add_piece(engine::TemplateCatalog& catalog, std::string_view field, int set
     catalog.add(engine::indexed_name(field, set),
                 [tag = std::string(tag), sprite = std::move(sprite)](engine::GameObject& root) {
                     root.add_tag(tag);
-                    root.set_local_scale({ride::kLayerScale, ride::kLayerScale, 1});
+                    root.set_local_scale({ride::kLayerScaleX, ride::kLayerScale, 1});
                     root.add_component<engine::SpriteRenderer>(sprite);
                 });
 }

@@ -2,6 +2,7 @@
 // scene starts with.
 #include <string>
 
+#include "content/layout.h"
 #include "content/templates.h"
 #include "engine/audio_source.h"
 #include "engine/game_object.h"
@@ -102,10 +103,10 @@ void title_templates(engine::TemplateCatalog& catalog) {
 void heart_templates(engine::TemplateCatalog& catalog) {
     for (int i = 0; i <= 5; ++i) {
         catalog.add("Heart_panel_kirikae[" + std::to_string(i) + "]", [i](GameObject& root) {
-            root.set_local_position({0, 4.25f, 0});
+            root.set_local_position({0, layout::kTopRowY, layout::kFixedZ});
             root.add_tag("Heart_panel");
             root.add_component<engine::SpriteRenderer>("heart_panel_" + std::to_string(i));
-            root.add_component<shell::ScreenAnchor>(-1.0f, 2.5f);
+            root.add_component<shell::ScreenAnchor>(-1.0f, layout::kHeartPanelInset);
         });
     }
     for (bool japanese : {true, false}) {

@@ -226,13 +226,11 @@ void GameControllerScript::Bg_henkou2() {
     scene().remove_first_with_tag(kSkyTag);
     build_scenery(-kRebuildOffset);
 
+    // A rebuild leaves at most one overlay of each kind, however often the same set comes.
     const std::int32_t b = bg_kirikae;
-    if (b == 1) {
-        if (!SakuraObject.empty()) {
-            scene().instantiate(SakuraObject);
-        }
-    } else {
-        scene().remove_first_with_tag(ride::tags::kSakura);
+    scene().remove_all_with_tag(tags::kSakura);
+    if (b == 1 && !SakuraObject.empty()) {
+        scene().instantiate(SakuraObject);
     }
     if (b == 2) {
         start_routine(jikansa_iruka2(), "jikansa_iruka2");
@@ -240,12 +238,9 @@ void GameControllerScript::Bg_henkou2() {
     if (b == 4) {
         start_routine(jikansa_iruka4(), "jikansa_iruka4");
     }
-    if (b == 3) {
-        if (!YukiObject.empty()) {
-            scene().instantiate(YukiObject);
-        }
-    } else {
-        scene().remove_first_with_tag(ride::tags::kYuki);
+    scene().remove_all_with_tag(tags::kYuki);
+    if (b == 3 && !YukiObject.empty()) {
+        scene().instantiate(YukiObject);
     }
     if (b == 0 || b == 5 || b == 7) {
         start_routine(jikansa_jet(), "jikansa_jet");

@@ -7,8 +7,9 @@
 namespace ride {
 namespace {
 
-// Only drags on the right-hand side of a wide screen move the lever.
-constexpr float kDragColumn = 995;
+// Only drags on the right-hand side move the lever: right of pixel 995 on a 1280-wide window,
+// and the same share of any other width, so that narrow windows can drive too.
+constexpr float kDragShare = 995.0f / 1280.0f;
 
 }  // namespace
 
@@ -55,7 +56,8 @@ void TapScript::Move() {
     }
     const float dy = now.y - preMousePos.y;
     preMousePos = now;
-    if (zahyou_x > kDragColumn) {
+    const float column = kDragShare * static_cast<float>(scene().camera().width_px());
+    if (zahyou_x > column) {
         const auto height = static_cast<float>(scene().camera().height_px());
         set_height(object().position().y + speed * dy / height);
     }

@@ -74,6 +74,13 @@ inline constexpr float kLayerScale =
     static_cast<float>(scenery_geometry::kPieceWidth) /
     static_cast<float>(scenery_geometry::kPieceWidthPx / scenery_geometry::kPixelsPerUnit);
 
+// Each picture is drawn this much wider than a piece, half on either side, so that it reaches
+// under its neighbour and no seam shows while the spacing is a hair wider (after a rebuild).
+inline constexpr float kSeamOverlap = 0.06f;
+inline constexpr float kLayerScaleX =
+    kLayerScale * (static_cast<float>(scenery_geometry::kPieceWidth) + kSeamOverlap) /
+    static_cast<float>(scenery_geometry::kPieceWidth);
+
 inline constexpr int kBackgroundSets = 8;
 
 }  // namespace ride

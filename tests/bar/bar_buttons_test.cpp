@@ -280,10 +280,11 @@ TEST(BarButtons, LinearButtonSurgesTheTrain) {
     EXPECT_NEAR(bar.tagged("densha_0")->position().x, 1, 1e-4f);
 }
 
-// The next column follows the old one at one spacing in each lane. The trigger rides in the
-// back-track lane, which stands while the train stands, so that lane joins exactly and the other
-// lane only gains the slack it rose meanwhile; neither ever overlaps.
-TEST(BarColumn, RefillsOnceWithoutGapOrOverlap) {
+// The next column follows the old one at one spacing in each lane, even when the train stood.
+// A trigger in the back-track lane (slot 35, as first laid out) never rose while the train stood,
+// so after about four minutes standing the screen had no buttons left; the trigger now rides in
+// the main lane, and the new back-track buttons are put back by what that lane fell behind.
+TEST(BarColumn, RefillsWhileTheTrainStandsAndJoinsAtOneSpacingInEachLane) {
     BarWorld bar;
     start_with_column(bar);
     bar.world.step();
@@ -291,12 +292,6 @@ TEST(BarColumn, RefillsOnceWithoutGapOrOverlap) {
     auto triggers = bar.scene().components_of_type<bar::BTN_seisei>();
     ASSERT_EQ(triggers.size(), 1u);
     bar::BTN_seisei* trigger = triggers.front();
-
-    bar.hold_speed(0, 180);  // 3 s standing: the main lane gains 0.9
-    while (trigger->btn_on == 0) {
-        bar.hold_speed(9, 1);
-    }
-    EXPECT_EQ(bar.scene().components_of_type<bar::BTN_seisei>().size(), 2u);
 
     // Slot i of the old column and of the new one.
     auto slot = [&](int i, bool newest) {
@@ -311,18 +306,32 @@ TEST(BarColumn, RefillsOnceWithoutGapOrOverlap) {
         }
         return found;
     };
+    GameObject* first_side = slot(35, false);
+    ASSERT_NE(first_side, nullptr);
+    const float side_start = first_side->position().y;
+
+    bar.hold_speed(2, 600);  // 10 s moving, then standing until the column refills
+    int frames = 0;
+    while (trigger->btn_on == 0 && frames < 60 * 300) {
+        bar.hold_speed(0, 1);
+        ++frames;
+    }
+    ASSERT_EQ(trigger->btn_on, 1) << "no refill after five minutes standing";
+    EXPECT_EQ(bar.scene().components_of_type<bar::BTN_seisei>().size(), 2u);
+    // The literal trigger's button stood all that time.
+    EXPECT_NEAR(first_side->position().y - side_start, 2 * 0.3f * 10, 1e-2);
+
     const float rise_per_frame = 2.7f / 60;
     GameObject* old_last = slot(38, false);
     GameObject* new_first = slot(0, true);
     ASSERT_TRUE(old_last != nullptr && new_first != nullptr);
-    EXPECT_NEAR(old_last->position().y - new_first->position().y, content::kBarSpacing + 0.9f,
+    EXPECT_NEAR(old_last->position().y - new_first->position().y, content::kBarSpacing,
                 rise_per_frame);
-    GameObject* old_trigger = slot(content::kBarTriggerSlot, false);
+    GameObject* old_side = slot(35, false);
     GameObject* new_side = slot(5, true);
-    ASSERT_TRUE(old_trigger != nullptr && new_side != nullptr);
-    EXPECT_NEAR(old_trigger->position().y - new_side->position().y,
-                (content::kBarSlots - content::kBarTriggerSlot + 5) * content::kBarSpacing,
-                rise_per_frame);
+    ASSERT_TRUE(old_side != nullptr && new_side != nullptr);
+    EXPECT_NEAR(old_side->position().y - new_side->position().y,
+                (content::kBarSlots - 35 + 5) * content::kBarSpacing, rise_per_frame);
 
     std::map<float, std::vector<float>> lanes;
     for (GameObject* button : bar.live_with_tag("bar_btn")) {

@@ -205,3 +205,39 @@ TEST_F(GameFlow, BackgroundButtonSweepsInANewSet) {
 }
 
 }  // namespace
+
+namespace {
+
+// A drag down the lever in drive mode powers the train on windows at most 995 pixels wide too,
+// where a fixed drag column at pixel 995 left the lever dead.
+class LeverDrag : public GameFlow, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(LeverDrag, MovesTheTrain) {
+    const auto [width, height] = GetParam();
+    // The lever sits 1.6 units in from the right edge; the view is 10 units high.
+    const double x = 5.0 * width / height - 1.6;
+    const std::string window = std::to_string(width) + "x" + std::to_string(height);
+    const std::vector<std::string> ride = {"--scene",    "MainScene", "--date",
+                                           "2027-01-01", "--window",  window};
+    const std::vector<std::string> drive = {"at 1 tap-component PopUp_close_Script",
+                                            "at 2 tap-component MasconBtnScript"};
+    std::vector<std::string> drag = drive;
+    drag.push_back("at 3 drag " + std::to_string(x) + " 0.9 " + std::to_string(x) + " -0.9 0.5");
+
+    const json standing = play(8, drive, ride);
+    const json driven = play(8, drag, ride);
+    const auto levers =
+        objects_where(driven, [](const json& o) { return o["name"] == "mascon_lever"; });
+    ASSERT_EQ(levers.size(), 1u);
+    EXPECT_LT(levers[0]["position"][1].get<double>(), -0.4);  // in the strongest power zone
+    const double before = component(standing, "GameControllerScript")["speed_densha"].get<double>();
+    const double after = component(driven, "GameControllerScript")["speed_densha"].get<double>();
+    EXPECT_EQ(component(driven, "GameControllerScript")["mascon_mode"], 1.0);
+    EXPECT_GT(after, before + 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LeverDrag,
+                         ::testing::Values(std::pair{1024, 768}, std::pair{960, 540},
+                                           std::pair{1280, 720}));
+
+}  // namespace

@@ -166,16 +166,40 @@ TEST_F(Controls, DragDownLowersTheLeverToPower) {
     EXPECT_GT(lever().position().y, -0.4f);
 }
 
-TEST_F(Controls, NoDragOnAScreenAtMost995PixelsWide) {
-    ride.world.runtime().set_viewport(995, 700);
-    enter_master_controller();
-    set_lever(0.9f);
-    ride.world.runtime().set_pointer({994, 300}, true);
+// The drag column is a share of the window width. A fixed column at pixel 995 left every window
+// at most 995 wide without a way to drive; `fixed_rule_moves` says what that rule did there.
+struct DragCase {
+    int width, height;
+    float pointer_x;
+    bool moves;
+    bool fixed_rule_moves;
+};
+
+class LeverDrag : public ::testing::TestWithParam<DragCase> {};
+
+TEST_P(LeverDrag, FollowsDragsRightOfTheColumnAtEveryWidth) {
+    const DragCase& drag = GetParam();
+    ride_test::RideWorld ride;
+    ride.start();
+    ride.world.runtime().set_viewport(drag.width, drag.height);
     ride.world.step();
-    ride.world.runtime().set_pointer({994, 100}, true);
+    ride.controller().mascon_mode = 1;
+    engine::GameObject* lever = ride.named("mascon_lever");
+    ASSERT_NE(lever, nullptr);
+    lever->set_position({lever->position().x, 0.9f, lever->position().z});
+    ride.world.runtime().set_pointer({drag.pointer_x, 100}, true);
     ride.world.step();
-    EXPECT_FLOAT_EQ(lever().position().y, 0.9f);
+    ride.world.runtime().set_pointer({drag.pointer_x, 300}, true);
+    ride.world.step();
+    EXPECT_EQ(lever->position().y > 0.95f, drag.moves);
+    EXPECT_EQ(drag.pointer_x > 995, drag.fixed_rule_moves);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, LeverDrag,
+    ::testing::Values(DragCase{1280, 720, 994, false, false}, DragCase{1280, 720, 996, true, true},
+                      DragCase{995, 700, 990, true, false}, DragCase{1024, 768, 960, true, false},
+                      DragCase{960, 540, 900, true, false}, DragCase{960, 540, 700, false, false}));
 
 TEST_F(Controls, InAutoModeDraggingDoesNothing) {
     set_lever(0.9f);

@@ -100,6 +100,12 @@ TEST_P(Wrap, RebuildLeavesThirtyOneNinetyEightUntilTheFirstWrap) {
     const SceneryLayer& layer = GetParam();
     rebuild_to(0);
     EXPECT_FLOAT_EQ(ride.x_of(layer.tag_1) - ride.x_of(layer.tag_2), 31.98f);
+    // A picture exactly one piece wide (31.97) left a one-pixel seam at this spacing; the
+    // pictures reach under their neighbour, and the positions stay as they were.
+    constexpr float kPictureUnits = 20.48f;  // 2048 px at 100 px per unit, before the scale
+    EXPECT_LT(ride::kLayerScale * kPictureUnits, 31.98f);
+    EXPECT_GT(piece(layer.tag_1).local_scale().x * kPictureUnits, 31.98f + 0.02f);
+    EXPECT_FLOAT_EQ(piece(layer.tag_1).local_scale().y, ride::kLayerScale);
     c().speed_densha = 0;
     place(layer.tag_1, layer.wrap - 0.001f);
     place(layer.tag_2, layer.wrap - 0.001f - 31.98f);
@@ -137,16 +143,20 @@ TEST_F(Scenery, SkyNeverMoves) {
     EXPECT_EQ(piece("sora").position(), (engine::Vec3{0, -0.7f, 65}));
 }
 
-TEST_F(Scenery, CherryBlossomThenSnowLeavesOneSnowOverlay) {
-    rebuild_to(1);
-    EXPECT_EQ(ride.scene().count_with_tag("sakura"), 1u);
-    rebuild_to(3);
-    EXPECT_EQ(ride.scene().count_with_tag("sakura"), 0u);
-    EXPECT_EQ(ride.scene().count_with_tag("yuki"), 1u);
-    rebuild_to(3);
-    EXPECT_EQ(ride.scene().count_with_tag("yuki"), 2u);
-    rebuild_to(6);
-    EXPECT_EQ(ride.scene().count_with_tag("yuki"), 1u);  // one removal per rebuild
+// Removing one overlay per rebuild left a second blossom overlay after the blossom set came twice,
+// and it stayed in the snow set; now each rebuild leaves at most one of each kind.
+TEST_F(Scenery, ARebuildLeavesAtMostOneOverlayOfEachKind) {
+    struct Step {
+        int set;
+        std::size_t sakura, yuki;
+    };
+    for (const Step step : {Step{1, 1, 0}, Step{1, 1, 0}, Step{3, 0, 1}, Step{3, 0, 1},
+                            Step{6, 0, 0}, Step{1, 1, 0}}) {
+        SCOPED_TRACE("set " + std::to_string(step.set));
+        rebuild_to(step.set);
+        EXPECT_EQ(ride.scene().count_with_tag("sakura"), step.sakura);
+        EXPECT_EQ(ride.scene().count_with_tag("yuki"), step.yuki);
+    }
 }
 
 TEST_F(Scenery, TwoChangesToTheTownWithinFiveSecondsBringTwoJets) {

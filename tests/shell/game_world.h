@@ -23,14 +23,7 @@ class GameWorld : public TestWorld {
 
     // Live copies of a template (those waiting for removal do not count).
     std::size_t copies(std::string_view template_name) {
-        std::size_t found = 0;
-        for (const engine::ObjectHandle& handle : scene().objects()) {
-            const engine::GameObject* object = handle.get();
-            if (object->template_name() == template_name && !object->removal_pending()) {
-                ++found;
-            }
-        }
-        return found;
+        return static_cast<std::size_t>(copies_of(template_name));
     }
 
     // Live objects with a tag.

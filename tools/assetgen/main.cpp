@@ -15,8 +15,7 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: assetgen --out DIR [--contact-sheet FILE.png] [--font FILE.ttf]\n"
-    "       assetgen --icons DIR\n";
+    "usage: assetgen [--out DIR] [--contact-sheet FILE.png] [--font FILE.ttf] [--icons DIR]\n";
 
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -46,7 +45,7 @@ assetgen::Options parse(int argc, char** argv) {
         }
     }
     if (options.out.empty() && !options.icons) {
-        throw UsageError("--out DIR is required");
+        throw UsageError("--out DIR or --icons DIR is required");
     }
     return options;
 }
