@@ -186,10 +186,11 @@ void howto_page(GameObject& root, int page, bool japanese) {
 
 // The how-to button the ride controller places at start.
 void howto_button(GameObject& root) {
-    root.set_local_position({0, 4.25f, kButtonZ});
+    // Under the gear, clear of the heart row on narrow screens.
+    root.set_local_position({0, 3.0f, kButtonZ});
     root.add_tag("howto_btn");
     root.add_component<engine::SpriteRenderer>("howto_btn");
-    root.add_component<shell::ScreenAnchor>(1.0f, 5.6f);
+    root.add_component<shell::ScreenAnchor>(1.0f, 3.0f);
     root.add_component<engine::AudioSource>();
     root.add_component<engine::Animator>(tap_bounce());
     auto& button = root.add_component<menus::howtoBtnScript>();
