@@ -8,8 +8,8 @@
 #include "engine/sprite.h"
 #include "menus/MIRABO_Gate_Script.h"
 #include "menus/Sell_backBtnScript.h"
-#include "review/rating_popup.h"
 #include "review/corner_world.h"
+#include "review/rating_popup.h"
 #include "shell/leave_game.h"
 
 namespace {
