@@ -12,6 +12,10 @@ namespace {
 
 constexpr double kDefaultHeadlessSeconds = 10;
 constexpr std::size_t kLogTail = 50;
+// A window's clock counts milliseconds and its sleeps wake early by up to one.
+constexpr double kWindowEarlySeconds = 0.002;
+// How long a hidden window sleeps per frame.
+constexpr double kHiddenWaitSeconds = 0.1;
 // Run time is a sum of float frame times; allow for their rounding.
 constexpr double kTimeSlack = 1e-6;
 
@@ -49,6 +53,13 @@ Game::Game(GameSetup setup, const engine::AssetCatalog& assets, Host& host, engi
     services.preferences = &preferences_;
     services.assets = &assets_;
     runtime_ = std::make_unique<engine::Runtime>(services);
+    // The imagined display of a headless run has shown one frame before the first; a window's
+    // first frame stands for one step.
+    if (setup_.options.headless) {
+        pacer_.set_first_frame(1.0 / setup_.options.fps);
+    } else {
+        pacer_.set_early_allowance(kWindowEarlySeconds);
+    }
 }
 
 // The scene goes before the stores and services it borrows.
@@ -67,22 +78,44 @@ std::optional<std::string> Game::start() {
 }
 
 bool Game::frame() {
-    if (!host_.pump(*runtime_)) {
+    HostFrame host_frame = host_.begin_frame();
+    if (host_frame.quit) {
         return false;
     }
-    const bool hidden = host_.hidden();
-    if (hidden != paused_) {
-        paused_ = hidden;
-        audio_.set_paused(hidden);
+    bool changed = false;
+    for (const engine::InputEvent& event : host_frame.input) {
+        // A new size is drawn at once; pointer and focus wait for their step.
+        if (event.kind == engine::InputEvent::Kind::viewport) {
+            runtime_->apply(event);
+            changed = true;
+        } else {
+            input_.add({event});
+        }
     }
-    if (hidden) {
+    if (host_frame.hidden != paused_) {
+        paused_ = host_frame.hidden;
+        audio_.set_paused(paused_);
+        // Time spent hidden is not played.
+        pacer_.restart();
+    }
+    if (paused_) {
+        host_.idle(kHiddenWaitSeconds);
         return true;
     }
-    const float dt = host_.next_frame_time();
-    script_.before_frame(elapsed_ + dt, *runtime_);
-    runtime_->frame(dt);
-    elapsed_ += dt;
+    const int due = pacer_.frame_at(host_frame.now);
+    for (int i = 0; i < due && !over(); ++i) {
+        for (const engine::InputEvent& event :
+             input_.take_until(pacer_.step_end(i), runtime_->pointer_down())) {
+            runtime_->apply(event);
+        }
+        step();
+        changed = true;
+    }
     ++frames_;
+    if (!changed) {
+        host_.idle(pacer_.until_next_step());
+        return !over();
+    }
     host_.present(*runtime_->scene());
     if (!startup_ms_) {
         startup_ms_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
@@ -93,6 +126,13 @@ bool Game::frame() {
         }
     }
     return !over();
+}
+
+void Game::step() {
+    script_.before_frame(elapsed_ + FixedStep::kStep, *runtime_);
+    runtime_->frame(static_cast<float>(FixedStep::kStep));
+    elapsed_ += FixedStep::kStep;
+    ++steps_;
 }
 
 void Game::run() {
@@ -119,8 +159,13 @@ nlohmann::json Game::dump() const {
     const engine::Scene* scene = runtime_->scene();
     nlohmann::json out;
     out["scene"] = scene != nullptr ? nlohmann::json(scene->name()) : nlohmann::json();
-    out["frame"] = frames_;
+    out["frame"] = steps_;
     out["time"] = std::round(elapsed_ * 1e6) / 1e6;
+    // Frames the display showed or skipped as unchanged, and the drawable size.
+    out["display_frames"] = frames_;
+    if (scene != nullptr) {
+        out["viewport"] = {scene->camera().width_px(), scene->camera().height_px()};
+    }
     out["objects"] = scene != nullptr ? engine::dump_objects(*scene) : nlohmann::json::array();
     out["save_store"] = save_store_.snapshot();
     out["preferences"] = preferences_.snapshot();

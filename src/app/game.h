@@ -9,7 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/fixed_step.h"
 #include "app/host.h"
+#include "app/input_queue.h"
 #include "app/options.h"
 #include "app/script.h"
 #include "app/script_player.h"
@@ -48,7 +50,17 @@ class Game {
 
     // Registers the content and loads the first scene; the reason when it cannot.
     std::optional<std::string> start();
-    // One frame: input, then a step of the game, then drawing. False when the run is over.
+
+    // The one frame function: the desktop loop calls it in a loop (run()), a browser calls it
+    // from its animation-frame callback. Call start() first. Each call
+    //  1. asks the host for the frame (Host::begin_frame): its time, its input, quit, hidden;
+    //  2. performs as many fixed steps of FixedStep::kStep as the host's time since the last
+    //     frame asks (none, one, or a few; at most FixedStep::kMaxStepsPerFrame), each fed the
+    //     input that happened within it and the script lines due by its end;
+    //  3. draws (Host::present) when a step ran or the viewport changed, else calls Host::idle.
+    // While the host is hidden nothing steps and the sound pauses. Returns false once the user
+    // quit or the run's length (--frames counts frames, --seconds game time) is reached; the
+    // caller then stops calling. Never blocks except inside the host's own calls.
     bool frame();
     // frame() until the run is over.
     void run();
@@ -56,14 +68,19 @@ class Game {
     nlohmann::json dump() const;
     const engine::Scene& scene() const { return *runtime_->scene(); }
     const engine::AssetCatalog& assets() const { return assets_; }
+    engine::PreferencesStore& preferences() { return preferences_; }
     // "ja" or "en": the language text pictures are drawn in.
     std::string picture_language() const;
+    // Frames rendered (or skipped as unchanged), and steps performed.
     std::uint64_t frames() const { return frames_; }
+    std::uint64_t steps() const { return steps_; }
+    // Game time: steps × FixedStep::kStep.
     double elapsed() const { return elapsed_; }
     std::optional<double> startup_ms() const { return startup_ms_; }
 
   private:
     bool over() const;
+    void step();
 
     GameSetup setup_;
     const engine::AssetCatalog& assets_;
@@ -78,7 +95,10 @@ class Game {
     engine::PreferencesStore preferences_;
     std::unique_ptr<engine::Runtime> runtime_;
     ScriptPlayer script_;
+    FixedStep pacer_;
+    InputQueue input_;
     std::uint64_t frames_ = 0;
+    std::uint64_t steps_ = 0;
     double elapsed_ = 0;
     bool paused_ = false;
     std::optional<double> startup_ms_;

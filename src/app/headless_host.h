@@ -5,26 +5,30 @@
 
 namespace app {
 
-// No window and no sound: a fixed frame time, nothing drawn until a screenshot is asked for,
-// addresses recorded rather than opened.
+// No window and no sound: an imagined display of `fps` frames a second, nothing drawn until a
+// screenshot is asked for, addresses recorded rather than opened.
 class HeadlessHost final : public Host {
   public:
     HeadlessHost(int width, int height, double fps)
-        : width_(width), height_(height), frame_time_(static_cast<float>(1.0 / fps)) {}
+        : width_(width), height_(height), frame_seconds_(1.0 / fps) {}
 
     engine::Audio& audio() override { return audio_; }
     bool launch(const std::string&) override { return true; }
     int width_px() const override { return width_; }
     int height_px() const override { return height_; }
-    bool pump(engine::Runtime&) override { return true; }
-    bool hidden() const override { return false; }
-    float next_frame_time() override { return frame_time_; }
+    HostFrame begin_frame() override {
+        HostFrame frame;
+        frame.now = static_cast<double>(++frames_) * frame_seconds_;
+        return frame;
+    }
     void present(const engine::Scene&) override {}
+    void idle(double) override {}
 
   private:
     int width_;
     int height_;
-    float frame_time_;
+    double frame_seconds_;
+    long long frames_ = 0;
     platform::HeadlessAudio audio_;
 };
 

@@ -1,16 +1,27 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/input.h"
 
 namespace engine {
 class Audio;
-class Runtime;
 class Scene;
 }  // namespace engine
 
 namespace app {
 
-// The machine a frame runs on: a desktop window, the headless stand-in, later a browser tab.
+// What a host has to say at the start of a frame.
+struct HostFrame {
+    bool quit = false;    // the user closed the game
+    bool hidden = false;  // minimized or hidden: the game does not advance and its sound pauses
+    double now = 0;       // seconds on the host's clock; only differences count
+    std::vector<engine::InputEvent> input;  // since the last frame, oldest first, on that clock
+};
+
+// The machine a frame runs on: a desktop window, the headless stand-in, a browser tab. None of it
+// may call into the runtime: everything it learns goes back as data in HostFrame.
 class Host {
   public:
     virtual ~Host() = default;
@@ -20,13 +31,14 @@ class Host {
     virtual bool launch(const std::string& address) = 0;
     virtual int width_px() const = 0;
     virtual int height_px() const = 0;
-    // Hands pending input and window events to the runtime. False once the user asked to quit.
-    virtual bool pump(engine::Runtime& runtime) = 0;
-    // Minimized or hidden: the game does not advance and its sound pauses.
-    virtual bool hidden() const = 0;
-    // Seconds the coming frame advances the game by.
-    virtual float next_frame_time() = 0;
+    // Collects what happened since the previous frame.
+    virtual HostFrame begin_frame() = 0;
+    // Draws the scene as it stands and shows it.
     virtual void present(const engine::Scene& scene) = 0;
+    // The frame changed nothing on screen, so nothing is drawn. A host that paces itself waits
+    // here for its display's next frame (`seconds` says when the next step falls due); a browser
+    // tab, paced by its animation frames, returns at once.
+    virtual void idle(double seconds) = 0;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/decimal.h"
 #include "engine/fields.h"
 
 namespace app {
@@ -30,12 +31,16 @@ Failure bad_value(std::string_view flag, std::string_view expected, std::string_
 
 template <class Number>
 std::optional<Number> parse_number(std::string_view text) {
-    Number value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
-        return std::nullopt;
+    if constexpr (std::is_floating_point_v<Number>) {
+        return engine::parse_decimal<Number>(text);
+    } else {
+        Number value{};
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+            return std::nullopt;
+        }
+        return value;
     }
-    return value;
 }
 
 std::optional<double> positive_number(std::string_view text) {
@@ -253,6 +258,7 @@ CommandLine parse_command_line(const std::vector<std::string_view>& arguments) {
     if (options.frames && options.seconds) {
         return failed("--frames and --seconds cannot be used together");
     }
+    options.window_given = window_given;
     return result;
 }
 
@@ -276,9 +282,10 @@ A steam train for small children, in Japanese and English.
   --set Class.field=value
                          set a component's field in every scene (repeatable)
   --scene NAME           start in this scene instead of intro
-  --headless             no window and no sound; frames advance by 1/fps seconds each
-  --fps N                headless frame rate (default 60)
-  --frames N             stop after N frames
+  --headless             no window and no sound; an imagined display of --fps frames a second
+  --fps N                display rate: headless, or the window's frame cap (default 60);
+                         the game steps 60 times a second of display time at any rate
+  --frames N             stop after N displayed frames
   --seconds S            stop after S seconds (headless without either: 10 seconds)
   --script FILE          timed input, one action a line (see below)
   --dump FILE.json       write the scene, stores, sounds and log tail after the run

@@ -24,6 +24,7 @@ struct Options {
     float compass_heading = 0;
 
     bool fullscreen = false;
+    bool window_given = false;  // --window was on the command line
     int window_width = 1280;
     int window_height = 720;
     bool mute = false;

@@ -8,11 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "app/busy_notice.h"
 #include "app/data_folder.h"
+#include "app/data_folder_lock.h"
 #include "app/game.h"
 #include "app/game_folder.h"
 #include "app/headless_host.h"
 #include "app/window_host.h"
+#include "app/window_memory.h"
+#include "engine/preferences_store.h"
 #include "platform/sdl/display.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/system_language.h"
@@ -132,6 +136,22 @@ int run_program(int argc, char** argv) {
                   << "; the game runs but saves nothing\n";
     }
     setup.data_dir = data.path;
+    // Before anything reads or writes the stores: a second game must leave them as they are.
+    const DataFolderLock lock(data.path);
+    if (lock.outcome() == DataFolderLock::Outcome::taken) {
+        std::cerr << "poppo: another Poppo is already playing on the data folder '"
+                  << data.path.string() << "'; close that one first\n";
+        if (!options.headless) {
+            std::string error;
+            if (auto window = platform::sdl::Window::open(
+                    {"Poppo", options.window_width, options.window_height, false, {}}, error)) {
+                const std::string language =
+                    options.language ? *options.language : platform::sdl::system_language();
+                show_busy_notice(*window, assets, language, log);
+            }
+        }
+        return kUsageError;
+    }
 #ifdef NDEBUG
     if (!data.problem) {
         log.open_file(data.path / "poppo.log");
@@ -151,8 +171,9 @@ int run_program(int argc, char** argv) {
                                               options.fps);
     } else {
         std::string error;
-        auto window = platform::sdl::Window::open(
-            {"Poppo", options.window_width, options.window_height, options.fullscreen}, error);
+        // Read once here for the window; the game opens the store for itself afterwards.
+        const engine::PreferencesStore remembered(data.path / "preferences.json", log);
+        auto window = platform::sdl::Window::open(window_options(options, remembered), error);
         if (!window) {
             return complain(
                 "cannot open a window (" + error + "); run with --headless, or under xvfb-run",
@@ -186,6 +207,9 @@ int run_program(int argc, char** argv) {
         window_host->set_picture_language(game.picture_language());
     }
     game.run();
+    if (window_host != nullptr) {
+        remember_window(window_host->window().geometry(), game.preferences());
+    }
 
     int status = 0;
     if (options.screenshot) {

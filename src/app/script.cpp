@@ -8,6 +8,8 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/decimal.h"
+
 namespace app {
 namespace {
 
@@ -37,10 +39,8 @@ const std::map<std::string_view, Shape>& shapes() {
 }
 
 std::optional<double> finite_number(std::string_view text) {
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
-        !std::isfinite(value)) {
+    const auto value = engine::parse_decimal<double>(text);
+    if (!value || !std::isfinite(*value)) {
         return std::nullopt;
     }
     return value;

@@ -4,13 +4,6 @@
 #include "engine/scene.h"
 
 namespace app {
-namespace {
-
-// How long to sleep per wake-up while the window is hidden.
-constexpr int kHiddenWaitMs = 100;
-
-}  // namespace
-
 WindowHost::WindowHost(std::unique_ptr<platform::sdl::Window> window,
                        std::unique_ptr<platform::sdl::SdlAudio> sound,
                        const engine::AssetCatalog& assets, double fps, engine::Log& log)
@@ -36,25 +29,29 @@ bool WindowHost::launch(const std::string& address) {
     return true;
 }
 
-bool WindowHost::pump(engine::Runtime& runtime) {
-    if (window_->hidden()) {
-        window_->wait(kHiddenWaitMs);
-        was_hidden_ = true;
-    } else if (was_hidden_) {
-        // Time spent hidden is not played.
-        window_->restart_frame_clock();
-        was_hidden_ = false;
-    }
-    return window_->pump(runtime);
-}
-
-float WindowHost::next_frame_time() {
-    return window_->frame_time(static_cast<float>(min_frame_seconds_));
+HostFrame WindowHost::begin_frame() {
+    platform::sdl::WindowEvents events = window_->poll();
+    HostFrame frame;
+    frame.quit = events.quit;
+    frame.hidden = window_->hidden();
+    frame.now = platform::sdl::Window::now();
+    frame.input = std::move(events.input);
+    return frame;
 }
 
 void WindowHost::present(const engine::Scene& scene) {
     painter_.paint(scene.camera(), scene.draw_list());
     window_->present(min_frame_seconds_);
+}
+
+// Nothing new to show: the display's frame passes all the same. Hidden, there is no display to
+// follow, so sleep the longer wait the frame loop asks for.
+void WindowHost::idle(double seconds) {
+    if (window_->hidden()) {
+        window_->wait(seconds);
+    } else {
+        window_->pace(min_frame_seconds_);
+    }
 }
 
 }  // namespace app

@@ -20,20 +20,21 @@ namespace app {
 // The desktop: an SDL window, SDL_mixer sound (or silence without a device), xdg-open.
 class WindowHost final : public Host {
   public:
+    // `fps` caps the frame rate: the rate of the display the window stands in for.
     WindowHost(std::unique_ptr<platform::sdl::Window> window,
                std::unique_ptr<platform::sdl::SdlAudio> sound, const engine::AssetCatalog& assets,
                double fps, engine::Log& log);
 
     void set_picture_language(std::string language) { painter_.set_language(std::move(language)); }
+    const platform::sdl::Window& window() const { return *window_; }
 
     engine::Audio& audio() override;
     bool launch(const std::string& address) override;
     int width_px() const override { return window_->width_px(); }
     int height_px() const override { return window_->height_px(); }
-    bool pump(engine::Runtime& runtime) override;
-    bool hidden() const override { return window_->hidden(); }
-    float next_frame_time() override;
+    HostFrame begin_frame() override;
     void present(const engine::Scene& scene) override;
+    void idle(double seconds) override;
 
   private:
     std::unique_ptr<platform::sdl::Window> window_;
@@ -43,7 +44,6 @@ class WindowHost final : public Host {
     platform::sdl::XdgOpener opener_;
     engine::Log& log_;
     double min_frame_seconds_;
-    bool was_hidden_ = false;
 };
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "content/templates.h"
 #include "engine/audio_source.h"
 #include "engine/game_object.h"
+#include "engine/modal.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/tappable.h"
@@ -56,6 +57,7 @@ void popup(GameObject& root, const std::string& words_sprite) {
     root.set_local_position({0, 0, kPopupZ});
     root.add_tag(std::string(shell::tags::kPopup));
     root.add_component<engine::SpriteRenderer>("popup_panel");
+    root.add_component<engine::Modal>();
     // The panel swallows presses so nothing underneath reacts through it.
     root.add_component<engine::Tappable>(engine::Vec2{4.4f, 2.86f}, [] {});
     picture(root, "words", {0, 0.2f, -0.1f}, words_sprite);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/decimal.h"
+
 namespace engine {
 namespace {
 
@@ -27,10 +29,8 @@ class FieldSetter final : public FieldVisitor {
             return;
         }
         matched_ = true;
-        float parsed = 0;
-        auto [end, error] = std::from_chars(value_.data(), value_.data() + value_.size(), parsed);
-        if (error == std::errc{} && end == value_.data() + value_.size()) {
-            value = parsed;
+        if (const auto parsed = parse_decimal<float>(value_)) {
+            value = *parsed;
         } else {
             fitted_ = false;
         }

@@ -67,6 +67,20 @@ void Runtime::frame(float dt) {
     }
 }
 
+void Runtime::apply(const InputEvent& event) {
+    switch (event.kind) {
+        case InputEvent::Kind::pointer:
+            set_pointer(event.position, event.down);
+            break;
+        case InputEvent::Kind::focus:
+            focus_changed(event.focused);
+            break;
+        case InputEvent::Kind::viewport:
+            set_viewport(event.width_px, event.height_px);
+            break;
+    }
+}
+
 void Runtime::set_pointer(Vec2 screen_position, bool down) {
     pointer_at_ = screen_position;
     pointer_down_ = down;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/input.h"
 #include "engine/pointer.h"
 #include "engine/scene.h"
 #include "engine/services.h"
@@ -53,7 +54,10 @@ class Runtime final : public SceneLoader {
 
     // One frame of the current scene, then any load that has come due.
     void frame(float dt);
+    // Takes effect at the next frame step: the pointer, focus or viewport the event reports.
+    void apply(const InputEvent& event);
     void set_pointer(Vec2 screen_position, bool down);
+    bool pointer_down() const { return pointer_down_; }
     void set_viewport(int width_px, int height_px);
     void focus_changed(bool focused);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "engine/modal.h"
 #include "engine/random.h"
 #include "engine/tappable.h"
 #include "engine/tween.h"
@@ -299,7 +300,46 @@ bool Scene::visible_in_camera(const GameObject& object) const {
     return object.active() && Camera::sees_depth(object.position().z);
 }
 
+namespace {
+
+// Drawn later: nearer, or as near and younger.
+bool drawn_after(const GameObject& a, const GameObject& b) {
+    const float az = a.position().z;
+    const float bz = b.position().z;
+    return az < bz || (az == bz && a.serial() > b.serial());
+}
+
+bool inside(const GameObject& object, const GameObject& root) {
+    for (const GameObject* at = &object; at != nullptr; at = at->parent().get()) {
+        if (at == &root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+const GameObject* Scene::topmost_modal() const {
+    const GameObject* top = nullptr;
+    for (const Component* component : components_) {
+        if (component->removed() || !component->enabled() ||
+            dynamic_cast<const Modal*>(component) == nullptr) {
+            continue;
+        }
+        const GameObject& object = component->object();
+        if (object.removal_pending() || !visible_in_camera(object)) {
+            continue;
+        }
+        if (top == nullptr || drawn_after(object, *top)) {
+            top = &object;
+        }
+    }
+    return top;
+}
+
 ObjectHandle Scene::hit_test(Vec2 world) const {
+    const GameObject* modal = topmost_modal();
     const GameObject* best = nullptr;
     float best_z = 0;
     for (const Component* component : components_) {
@@ -311,6 +351,10 @@ ObjectHandle Scene::hit_test(Vec2 world) const {
         if (object.removal_pending() || !visible_in_camera(object) || !tappable->contains(world)) {
             continue;
         }
+        if (modal != nullptr && !inside(object, *modal)) {
+            continue;
+        }
+
         const float z = object.position().z;
         // Drawn last wins: nearer, or as near and younger.
         if (best == nullptr || z < best_z || (z == best_z && object.serial() > best->serial())) {

@@ -83,7 +83,8 @@ class Scene {
     void focus_changed(bool focused);
 
     std::vector<DrawItem> draw_list() const;
-    // The topmost visible tappable object under a world point, in draw order.
+    // The topmost visible tappable object under a world point, in draw order. While a Modal
+    // object is visible, only the topmost one and its children can be hit (engine/modal.h).
     ObjectHandle hit_test(Vec2 world) const;
 
     template <class T>
@@ -117,6 +118,7 @@ class Scene {
     void sweep_components();
     void collect_subtree(ObjectId id, std::vector<ObjectId>& out) const;
     bool visible_in_camera(const GameObject& object) const;
+    const GameObject* topmost_modal() const;
 
     std::string name_;
     Services services_;

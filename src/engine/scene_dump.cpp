@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/decimal.h"
 #include "engine/fields.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
@@ -13,13 +14,8 @@ namespace {
 
 // Floats written with the digits they have, so 2.9993f reads 2.9993 and not 2.99930000305.
 double shortest(float value) {
-    char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    if (error != std::errc{}) {
-        return value;
-    }
-    *end = '\0';
-    return std::strtod(text, nullptr);
+    const std::string text = shortest_decimal(value);
+    return text.empty() ? value : std::strtod(text.c_str(), nullptr);
 }
 
 nlohmann::json number(float value) {

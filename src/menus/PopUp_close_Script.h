@@ -11,7 +11,8 @@ class GameControllerScript;
 
 namespace menus {
 
-// The close button of a ride-scene popup: the ride's close sound, then the popup goes.
+// The close button of a ride-scene popup: the ride's close sound, then the popup it sits on (its
+// nearest ancestor tagged "popup") goes.
 class PopUp_close_Script final : public engine::Component {
   public:
     std::string_view type_name() const override { return "PopUp_close_Script"; }

@@ -5,20 +5,34 @@
 #include "platform/network.h"
 
 namespace platform {
+namespace {
+
+constexpr std::chrono::seconds kAskEvery{1};
+
+}  // namespace
 
 DesktopDevice::DesktopDevice(DeviceSettings settings, std::filesystem::path game_folder,
                              Launcher launch, engine::Log& log)
     : settings_(std::move(settings)),
       game_folder_(std::move(game_folder)),
       launch_(std::move(launch)),
-      log_(log) {
+      log_(log),
+      probe_(has_usable_network_interface) {
     if (settings_.offline) {
         forced_network_ = false;
     }
 }
 
 bool DesktopDevice::network_reachable() const {
-    return forced_network_ ? *forced_network_ : has_usable_network_interface();
+    if (forced_network_) {
+        return *forced_network_;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (!reachable_ || now - asked_at_ >= kAskEvery) {
+        reachable_ = probe_();
+        asked_at_ = now;
+    }
+    return *reachable_;
 }
 
 engine::Date DesktopDevice::today() const {

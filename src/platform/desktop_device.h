@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -39,6 +40,8 @@ class DesktopDevice final : public engine::Device {
     std::optional<float> compass_heading() const override { return settings_.compass_heading; }
     bool open_url(const std::string& address) override;
 
+    // What asks the machine for a usable network (tests count its calls).
+    void set_network_probe(std::function<bool()> probe) { probe_ = std::move(probe); }
     // Scripts switch the network off and on; empty goes back to asking the machine.
     void force_network(std::optional<bool> reachable) { forced_network_ = reachable; }
     // The addresses handed on, after the address rule.
@@ -50,6 +53,10 @@ class DesktopDevice final : public engine::Device {
     Launcher launch_;
     engine::Log& log_;
     std::optional<bool> forced_network_;
+    std::function<bool()> probe_;
+    // The machine is asked at most once a second; the ride asks on every step.
+    mutable std::optional<bool> reachable_;
+    mutable std::chrono::steady_clock::time_point asked_at_;
     std::vector<std::string> opened_;
 };
 

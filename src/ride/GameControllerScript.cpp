@@ -4,6 +4,7 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/decimal.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -24,9 +25,7 @@ constexpr engine::Vec3 kStartingStation{2, -1.708f, 37};
 constexpr engine::Vec3 kSweepStart{-30, -1.68f, 29};
 
 std::string decimal_text(float value) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc{} ? std::string(buffer, end) : std::string{};
+    return engine::shortest_decimal(value);
 }
 
 engine::Placement at(engine::Vec3 position) {

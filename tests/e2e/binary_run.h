@@ -22,4 +22,11 @@ Outcome run_program(const std::string& program, std::vector<std::string> argumen
                     const std::map<std::string, std::string>& env_changes,
                     const std::filesystem::path& scratch);
 
+// Starts the same way without waiting; output goes to `name`-stdout.txt and -stderr.txt in
+// `scratch`. Returns the process id, or -1.
+int start_program(const std::string& program, std::vector<std::string> arguments,
+                  const std::filesystem::path& scratch, const std::string& name);
+// Waits for a started program; its exit status, or -1 when it did not exit normally.
+int wait_program(int pid);
+
 }  // namespace e2e

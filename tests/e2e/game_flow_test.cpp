@@ -163,20 +163,21 @@ TEST_F(GameFlow, TwelveSecondsOfRideFromAFreshFolder) {
 }
 
 TEST_F(GameFlow, StationButtonStopsTheTrainInAutoMode) {
-    const json placed = play(10.1, {"at 10 tap-component Eki_BTN"},
-                             {"--scene", "MainScene", "--date", "2027-01-01"});
+    // The login popup of a first launch is closed first: while it is open the game takes no taps.
+    const std::vector<std::string> tap = {"at 9 tap-name close_btn", "at 10 tap-component Eki_BTN"};
+    const json placed = play(10.1, tap, {"--scene", "MainScene", "--date", "2027-01-01"});
     const auto stations = with_template(placed, "Eki_BTN.Ekisha");
     ASSERT_EQ(stations.size(), 1u);
     EXPECT_NEAR(stations[0]["position"][0].get<double>(), -80, 0.5);
 
     // By 40 s it has stopped the train, waited and sent it off with the second bell.
-    const json later =
-        play(40, {"at 10 tap-component Eki_BTN"}, {"--scene", "MainScene", "--date", "2027-01-01"});
+    const json later = play(40, tap, {"--scene", "MainScene", "--date", "2027-01-01"});
     EXPECT_EQ(later["sounds"]["bell"], 2);
 }
 
 TEST_F(GameFlow, BackgroundButtonSweepsInANewSet) {
-    const std::vector<std::string> tap = {"at 10 tap-component BgCange_BTN"};
+    const std::vector<std::string> tap = {"at 9 tap-name close_btn",
+                                          "at 10 tap-component BgCange_BTN"};
     const std::vector<std::string> ride = {"--scene", "MainScene", "--date", "2027-01-01"};
 
     const json swept = play(10.05, tap, ride);

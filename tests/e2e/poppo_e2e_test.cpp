@@ -150,7 +150,8 @@ TEST_F(Poppo, ScreenshotTakesTheWindowSizeAndFramesEndTheRun) {
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(png_size(png), (std::pair<std::uint32_t, std::uint32_t>{320, 200}));
     const auto json = nlohmann::json::parse(read_all(dump));
-    EXPECT_EQ(json["frame"], 5);
+    // Five frames of a 30 Hz display are ten steps of 1/60 s.
+    EXPECT_EQ(json["frame"], 10);
     EXPECT_NEAR(json["time"].get<double>(), 5.0 / 30.0, 1e-6);
 }
 

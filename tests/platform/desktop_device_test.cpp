@@ -62,6 +62,25 @@ TEST(DesktopDevice, SettingsOverrideTheMachine) {
     EXPECT_FALSE(device.network_reachable());
 }
 
+TEST(DesktopDevice, AsksTheMachineForTheNetworkAtMostOnceASecond) {
+    engine::Log log;
+    platform::DesktopDevice device({}, "/", nullptr, log);
+    int asked = 0;
+    device.set_network_probe([&] {
+        ++asked;
+        return true;
+    });
+    // Three steps a frame for a minute of a 60 Hz display, well inside one real second.
+    for (int i = 0; i < 3 * 3600; ++i) {
+        EXPECT_TRUE(device.network_reachable());
+    }
+    EXPECT_EQ(asked, 1);
+    // A script's switch answers at once, without asking.
+    device.force_network(false);
+    EXPECT_FALSE(device.network_reachable());
+    EXPECT_EQ(asked, 1);
+}
+
 TEST(CountingAudio, CountsEveryPlayByLabelAndPassesCallsThrough) {
     platform::HeadlessAudio inner;
     platform::CountingAudio audio(inner);

@@ -20,6 +20,8 @@ constexpr ShellText kShellTexts[] = {
     {"heart_offer", "どうがを みて ハート ＋５", "Watch a video: 5 hearts", 72},
     {"heart_wait", "つぎの どうがは もうすこし まってね", "Next video in a little while", 60},
     {"loading", "よみこみちゅう…", "Loading…", 84},
+    // Shown by a second copy of the game started on the same data folder.
+    {"busy", "ポッポは もう ひらいて います", "Poppo is already open", 72},
 };
 
 // The network alert's lines, word for word as the alert component writes them.

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <string_view>
-
-#include "engine/runtime.h"
 
 namespace platform::sdl {
 namespace {
@@ -68,16 +67,38 @@ RendererPtr make_renderer(SDL_Window& window) {
     return renderer;
 }
 
+double seconds_of(Uint32 ticks) {
+    return static_cast<double>(ticks) / 1000.0;
+}
+
 }  // namespace
+
+bool on_some_screen(SDL_Rect place) {
+    const int screens = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < screens; ++i) {
+        SDL_Rect bounds{};
+        SDL_Rect overlap{};
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_IntersectRect(&place, &bounds, &overlap)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                      flags));
+    int x = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    int y = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    if (options.position &&
+        on_some_screen({options.position->x, options.position->y, options.width, options.height})) {
+        x = options.position->x;
+        y = options.position->y;
+    }
+    WindowPtr window(
+        SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height, flags));
     if (!window) {
         error = SDL_GetError();
         return nullptr;
@@ -91,18 +112,24 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     SDL_GetRendererInfo(renderer.get(), &info);
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     std::unique_ptr<Window> made(new Window(std::move(window), std::move(renderer), vsync));
-    made->refresh_size(nullptr);
+    made->refresh_size();
+    made->windowed_ = {x, y, options.width, options.height, false};
+    if (!options.fullscreen) {
+        made->windowed_ = made->geometry();
+    }
+    made->keep_screen_awake();
     return made;
 }
 
 Window::Window(WindowPtr window, RendererPtr renderer, bool vsync)
     : window_(std::move(window)), renderer_(std::move(renderer)), vsync_(vsync) {}
 
-void Window::refresh_size(engine::Runtime* runtime) {
+double Window::now() {
+    return seconds_of(SDL_GetTicks());
+}
+
+void Window::refresh_size() {
     SDL_GetRendererOutputSize(renderer_.get(), &width_px_, &height_px_);
-    if (runtime != nullptr) {
-        runtime->set_viewport(width_px_, height_px_);
-    }
 }
 
 engine::Vec2 Window::from_window_points(float x, float y) const {
@@ -114,110 +141,178 @@ engine::Vec2 Window::from_window_points(float x, float y) const {
     return {x * sx, static_cast<float>(height_px_) - y * sy};
 }
 
-bool Window::pump(engine::Runtime& runtime) {
-    bool open = true;
-    bool pointer_changed = false;
+void Window::show_pointer(bool shown) {
+    if (shown != pointer_shown_) {
+        pointer_shown_ = shown;
+        SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+    }
+}
+
+// The screen stays on while the game plays in front, and may sleep while it is hidden or behind.
+void Window::keep_screen_awake() {
+    if (focused_ && !hidden()) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+void Window::on_window_event(const SDL_WindowEvent& event, WindowEvents& out) {
+    const double at = seconds_of(event.timestamp);
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            refresh_size();
+            out.input.push_back(engine::InputEvent::viewport(at, width_px_, height_px_));
+            if (!fullscreen()) {
+                windowed_ = geometry();
+            }
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            if (!fullscreen()) {
+                windowed_ = geometry();
+            }
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+            out.input.push_back(engine::InputEvent::focus(at, focused_));
+            break;
+        default:
+            break;
+    }
+    keep_screen_awake();
+}
+
+void Window::on_key(const SDL_KeyboardEvent& event, WindowEvents& out) {
+    if (event.repeat != 0) {
+        return;
+    }
+    const SDL_Keycode key = event.keysym.sym;
+    if (key == SDLK_F11) {
+        toggle_fullscreen();
+    } else if (key == SDLK_q && (event.keysym.mod & KMOD_CTRL) != 0) {
+        out.quit = true;
+    }
+}
+
+WindowEvents Window::poll() {
+    WindowEvents out;
+    bool down = false;  // the button as the events so far leave it
     SDL_Event event;
+    const auto pointer = [&](double at, engine::Vec2 position) {
+        out.input.push_back(engine::InputEvent::pointer(at, position, down));
+    };
+    down = pointer_down_;
     while (SDL_PollEvent(&event) != 0) {
         switch (event.type) {
             case SDL_QUIT:
-                open = false;
+                out.quit = true;
                 break;
             case SDL_WINDOWEVENT:
-                switch (event.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        refresh_size(&runtime);
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        runtime.focus_changed(true);
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                        runtime.focus_changed(false);
-                        break;
-                    default:
-                        break;
-                }
+                on_window_event(event.window, out);
+                break;
+            case SDL_KEYDOWN:
+                on_key(event.key, out);
                 break;
             // Touches also arrive as mouse events; those are skipped so a finger counts once.
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.which != SDL_TOUCH_MOUSEID &&
                     event.button.button == SDL_BUTTON_LEFT) {
-                    pointer_ = from_window_points(static_cast<float>(event.button.x),
-                                                  static_cast<float>(event.button.y));
-                    pointer_down_ = event.type == SDL_MOUSEBUTTONDOWN;
-                    pointer_changed = true;
+                    down = event.type == SDL_MOUSEBUTTONDOWN;
+                    pointer(seconds_of(event.button.timestamp),
+                            from_window_points(static_cast<float>(event.button.x),
+                                               static_cast<float>(event.button.y)));
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                    pointer_ = from_window_points(static_cast<float>(event.motion.x),
-                                                  static_cast<float>(event.motion.y));
-                    pointer_changed = true;
+                    show_pointer(true);
+                    pointer(seconds_of(event.motion.timestamp),
+                            from_window_points(static_cast<float>(event.motion.x),
+                                               static_cast<float>(event.motion.y)));
                 }
                 break;
             case SDL_FINGERDOWN:
+                show_pointer(false);
                 if (!finger_) {
                     finger_ = event.tfinger.fingerId;
-                    pointer_ = {event.tfinger.x * static_cast<float>(width_px_),
-                                (1 - event.tfinger.y) * static_cast<float>(height_px_)};
-                    pointer_down_ = true;
-                    pointer_changed = true;
+                    down = true;
+                    pointer(seconds_of(event.tfinger.timestamp),
+                            {event.tfinger.x * static_cast<float>(width_px_),
+                             (1 - event.tfinger.y) * static_cast<float>(height_px_)});
                 }
                 break;
             case SDL_FINGERMOTION:
             case SDL_FINGERUP:
                 if (finger_ && *finger_ == event.tfinger.fingerId) {
-                    pointer_ = {event.tfinger.x * static_cast<float>(width_px_),
-                                (1 - event.tfinger.y) * static_cast<float>(height_px_)};
                     if (event.type == SDL_FINGERUP) {
                         finger_.reset();
-                        pointer_down_ = false;
+                        down = false;
                     }
-                    pointer_changed = true;
+                    pointer(seconds_of(event.tfinger.timestamp),
+                            {event.tfinger.x * static_cast<float>(width_px_),
+                             (1 - event.tfinger.y) * static_cast<float>(height_px_)});
                 }
                 break;
             default:
                 break;
         }
     }
-    if (pointer_changed) {
-        runtime.set_pointer(pointer_, pointer_down_);
-    }
-    return open;
+    pointer_down_ = down;
+    return out;
 }
 
 bool Window::hidden() const {
     return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
-void Window::wait(int ms) const {
-    SDL_WaitEventTimeout(nullptr, ms);
+bool Window::fullscreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::toggle_fullscreen() {
+    const bool going_full = !fullscreen();
+    if (going_full) {
+        windowed_ = geometry();
+    }
+    SDL_SetWindowFullscreen(window_.get(), going_full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    refresh_size();
+}
+
+WindowGeometry Window::geometry() const {
+    if (fullscreen()) {
+        WindowGeometry kept = windowed_;
+        kept.fullscreen = true;
+        return kept;
+    }
+    WindowGeometry now;
+    SDL_GetWindowPosition(window_.get(), &now.x, &now.y);
+    SDL_GetWindowSize(window_.get(), &now.width, &now.height);
+    return now;
+}
+
+void Window::wait(double seconds) const {
+    // Rounded up: the clock counts whole milliseconds, and waking early would only spin.
+    SDL_Delay(static_cast<Uint32>(std::max(1.0, std::ceil(seconds * 1000.0))));
 }
 
 void Window::present(double min_frame_seconds) {
     SDL_RenderPresent(renderer_.get());
+    pace(min_frame_seconds);
+}
+
+void Window::pace(double min_frame_seconds) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    if (presented_at_ != 0) {
-        const double spent = static_cast<double>(now - presented_at_) / frequency;
+    if (paced_at_ != 0) {
+        const double spent = static_cast<double>(now - paced_at_) / frequency;
         const double left = min_frame_seconds - spent;
         if (left > 0.001) {
             SDL_Delay(static_cast<Uint32>(left * 1000.0));
         }
     }
-    presented_at_ = SDL_GetPerformanceCounter();
-}
-
-float Window::frame_time(float fallback) {
-    const std::uint64_t now = SDL_GetPerformanceCounter();
-    const std::uint64_t last = last_tick_;
-    last_tick_ = now;
-    if (last == 0) {
-        return fallback;
-    }
-    return static_cast<float>(static_cast<double>(now - last) /
-                              static_cast<double>(SDL_GetPerformanceFrequency()));
+    paced_at_ = SDL_GetPerformanceCounter();
 }
 
 }  // namespace platform::sdl

@@ -1,0 +1,48 @@
+# The browser build (cmake --preset web): Emscripten's compiler, which must see no host headers,
+# and the assets drawn by a host build of the generator, then turned into what browsers decode.
+
+# Only the JSON library's own folder, so nothing else under /usr/include leaks into the build.
+set(POPPO_WEB_INCLUDE ${CMAKE_BINARY_DIR}/web_include)
+file(MAKE_DIRECTORY ${POPPO_WEB_INCLUDE})
+file(CREATE_LINK /usr/include/nlohmann ${POPPO_WEB_INCLUDE}/nlohmann SYMBOLIC)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES
+                                                              ${POPPO_WEB_INCLUDE})
+
+# clang 14's library has only the experimental coroutine header; symmetric transfer between
+# routines needs WebAssembly tail calls. Only those: clang 14 also turns ordinary calls into tail
+# calls that hand the callee arguments living in the caller's freed stack frame (a saved key
+# came out as "heartCount\0fi"), so ordinary calls stay calls.
+target_compile_options(poppo_options INTERFACE -Wno-deprecated-experimental-coroutine -mtail-call
+                                               -fno-optimize-sibling-calls)
+target_link_options(poppo_options INTERFACE -mtail-call)
+
+set(POPPO_ASSET_FONT "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf"
+    CACHE FILEPATH "Rounded Japanese font for the texts (Debian fonts-motoya-l-maruberi)")
+find_program(POPPO_LAME lame REQUIRED)
+
+# Builds the generator for this machine, runs it, and keeps its pictures while the sounds become
+# MP3 (every browser decodes it; a tenth of the WAV's size).
+function(poppo_web_assets)
+    include(ExternalProject)
+    set(host ${CMAKE_BINARY_DIR}/host)
+    ExternalProject_Add(poppo_host_assetgen
+        SOURCE_DIR ${CMAKE_SOURCE_DIR}
+        BINARY_DIR ${host}
+        CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DPOPPO_BUILD_TESTS=OFF -DPOPPO_BUILD_BENCH=OFF
+        BUILD_COMMAND ${CMAKE_COMMAND} --build ${host} --target assetgen --parallel 6
+        INSTALL_COMMAND ""
+        BUILD_ALWAYS ON
+        BUILD_BYPRODUCTS ${host}/tools/assetgen/assetgen)
+    set(raw ${CMAKE_BINARY_DIR}/assets-generated)
+    set(out ${CMAKE_BINARY_DIR}/assets)
+    add_custom_command(
+        OUTPUT ${out}/manifest.json
+        COMMAND ${host}/tools/assetgen/assetgen --out ${raw} --font ${POPPO_ASSET_FONT}
+        COMMAND ${CMAKE_COMMAND} -DIN=${raw} -DOUT=${out} -DLAME=${POPPO_LAME} -P
+                ${CMAKE_SOURCE_DIR}/cmake/web_assets.cmake
+        DEPENDS ${host}/tools/assetgen/assetgen ${CMAKE_SOURCE_DIR}/cmake/web_assets.cmake
+        COMMENT "Generating sprites, texts and sounds for the browser"
+        VERBATIM)
+    add_custom_target(poppo_assets ALL DEPENDS ${out}/manifest.json)
+endfunction()

@@ -1,0 +1,183 @@
+#include "platform/web/canvas_painter.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/web/web_audio.h"
+
+namespace platform::web {
+namespace {
+
+// A picture of a text, placed as one piece.
+struct Piece {
+    const engine::SpriteFrame* frame;
+    float width;  // world units as drawn
+};
+
+// clang-format off
+EM_JS(void, canvas_pages, (const char* addresses), {
+    window.poppoPage.canvas.setPages(UTF8ToString(addresses).split("\n"));
+});
+EM_JS(void, canvas_fetch, (int page, int soon), {
+    if (soon) {
+        window.poppoPage.canvas.fetchPage(page);
+    } else {
+        window.poppoPage.canvas.fetchAfterFirstFrame(page);
+    }
+});
+EM_JS(void, canvas_draw, (const float* values, int count, int slots), {
+    window.poppoPage.canvas.draw(HEAPF32.subarray(values >> 2, (values >> 2) + count * slots),
+                                 count, slots);
+});
+// clang-format on
+
+}  // namespace
+
+CanvasPainter::CanvasPainter(const engine::AssetCatalog& assets) : assets_(assets) {
+    std::string joined;
+    for (const auto& page : assets_.atlases()) {
+        if (!joined.empty()) {
+            joined.push_back('\n');
+        }
+        joined += page_address(page.string());
+    }
+    canvas_pages(joined.c_str());
+}
+
+void CanvasPainter::preload_groups(const std::vector<std::string>& now,
+                                   const std::vector<std::string>& next) const {
+    const auto& named = assets_.atlas_groups();
+    for (const auto* groups : {&now, &next}) {
+        for (const std::string& group : *groups) {
+            for (std::size_t page = 0; page < named.size(); ++page) {
+                if (named[page] == group) {
+                    canvas_fetch(static_cast<int>(page), groups == &now ? 1 : 0);
+                }
+            }
+        }
+    }
+}
+
+void CanvasPainter::paint(const engine::Camera& camera, const engine::DrawList& items) {
+    values_.clear();
+    for (const engine::DrawItem& item : items) {
+        if (item.kind == engine::DrawItem::Kind::text) {
+            add_text(camera, item);
+        } else if (const engine::SpriteFrame* frame = assets_.sprite(item.picture)) {
+            add_sprite(camera, *frame, item.position.xy(), item.scale, item.rotation, item.alpha,
+                       item.tint);
+        }
+    }
+    canvas_draw(values_.data(), static_cast<int>(values_.size() / kSlots), kSlots);
+}
+
+void CanvasPainter::add_sprite(const engine::Camera& camera, const engine::SpriteFrame& frame,
+                               engine::Vec2 anchor, engine::Vec2 scale, float rotation, float alpha,
+                               const engine::Color& tint) {
+    const float ppu = camera.pixels_per_unit();
+    const float w = frame.size.x * std::abs(scale.x) * ppu;
+    const float h = frame.size.y * std::abs(scale.y) * ppu;
+    const float shown = std::clamp(alpha * tint.a, 0.0f, 1.0f);
+    if (w < 0.01f || h < 0.01f || shown < 1.0f / 255) {
+        return;
+    }
+    const engine::Vec2 on_screen = camera.world_to_screen(anchor);
+    const float x = on_screen.x;
+    const float y = static_cast<float>(camera.height_px()) - on_screen.y;  // canvas counts down
+    // Skip what cannot touch the screen whichever way it is turned.
+    const float reach = std::hypot(w, h);
+    if (x + reach < 0 || y + reach < 0 || x - reach > static_cast<float>(camera.width_px()) ||
+        y - reach > static_cast<float>(camera.height_px())) {
+        return;
+    }
+    const std::size_t at = values_.size();
+    values_.resize(at + kSlots);
+    float* v = values_.data() + at;
+    v[Slot::atlas] = static_cast<float>(frame.atlas);
+    v[Slot::source_x] = static_cast<float>(frame.x);
+    v[Slot::source_y] = static_cast<float>(frame.y);
+    v[Slot::source_w] = static_cast<float>(frame.w);
+    v[Slot::source_h] = static_cast<float>(frame.h);
+    v[Slot::pivot_x] = x;
+    v[Slot::pivot_y] = y;
+    v[Slot::width] = w;
+    v[Slot::height] = h;
+    v[Slot::inside_x] = frame.pivot.x * w;
+    v[Slot::inside_y] = frame.pivot.y * h;
+    // The world turns counter-clockwise with y up; the canvas clockwise with y down.
+    v[Slot::angle] = -engine::radians(rotation);
+    v[Slot::mirror_x] = scale.x < 0 ? 1.0f : 0.0f;
+    v[Slot::mirror_y] = scale.y < 0 ? 1.0f : 0.0f;
+    v[Slot::alpha] = shown;
+    v[Slot::tint_r] = std::clamp(tint.r, 0.0f, 1.0f);
+    v[Slot::tint_g] = std::clamp(tint.g, 0.0f, 1.0f);
+    v[Slot::tint_b] = std::clamp(tint.b, 0.0f, 1.0f);
+}
+
+void CanvasPainter::add_text(const engine::Camera& camera, const engine::DrawItem& item) {
+    const float line_height = item.text_height * std::abs(item.scale.y);
+    if (line_height <= 0) {
+        return;
+    }
+    // A text key, a fixed text or a sprite name shows as one picture; anything else goes glyph
+    // by glyph.
+    std::vector<Piece> pieces;
+    const std::string* named =
+        assets_.label(item.picture, item.language.empty() ? language_ : item.language);
+    if (named == nullptr) {
+        named = assets_.text_picture(item.picture);
+    }
+    const engine::SpriteFrame* whole = assets_.sprite(named != nullptr ? *named : item.picture);
+    if (whole != nullptr) {
+        pieces.push_back({whole, whole->size.x * line_height / whole->size.y});
+    } else {
+        for (const char character : item.picture) {
+            const std::string* glyph = assets_.glyph(character);
+            const engine::SpriteFrame* frame = glyph != nullptr ? assets_.sprite(*glyph) : nullptr;
+            if (frame != nullptr) {
+                pieces.push_back({frame, frame->size.x * line_height / frame->size.y});
+            }
+        }
+    }
+    float total = 0;
+    for (const Piece& piece : pieces) {
+        total += piece.width;
+    }
+    // Too long for its place: shrink the whole line rather than run over its neighbours.
+    float fit = 1;
+    const float room = item.max_width * std::abs(item.scale.x);
+    if (room > 0 && total > room) {
+        fit = room / total;
+        total = room;
+        for (Piece& piece : pieces) {
+            piece.width *= fit;
+        }
+    }
+    float cursor = 0;  // along the text's own x axis, from the anchor
+    switch (item.align) {
+        case engine::TextAlign::left:
+            cursor = 0;
+            break;
+        case engine::TextAlign::centre:
+            cursor = -total / 2;
+            break;
+        case engine::TextAlign::right:
+            cursor = -total;
+            break;
+    }
+    const float turn = engine::radians(item.rotation);
+    const engine::Vec2 along{std::cos(turn), std::sin(turn)};
+    for (const Piece& piece : pieces) {
+        const float offset = cursor + piece.frame->pivot.x * piece.width;
+        const float scale = fit * line_height / piece.frame->size.y;
+        const engine::Vec2 anchor = item.position.xy() + along * offset;
+        add_sprite(camera, *piece.frame, anchor,
+                   {std::copysign(scale, item.scale.x), std::copysign(scale, item.scale.y)},
+                   item.rotation, item.alpha, item.tint);
+        cursor += piece.width;
+    }
+}
+
+}  // namespace platform::web

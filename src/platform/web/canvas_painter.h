@@ -1,0 +1,66 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/asset_catalog.h"
+#include "engine/camera.h"
+#include "engine/draw_list.h"
+
+namespace platform::web {
+
+// Turns a draw list into pixels on the page's 2D canvas: the pictures are placed here, and the
+// whole frame goes to the page in one call as a flat list of numbers. Atlas pages are fetched
+// the first time something on them is drawn (or when asked ahead); until a page has arrived its
+// sprites are left out.
+class CanvasPainter {
+  public:
+    // The numbers of one sprite, in this order.
+    enum Slot {
+        atlas,
+        source_x,
+        source_y,
+        source_w,
+        source_h,
+        pivot_x,  // screen pixels from the top left, where the picture's pivot lands
+        pivot_y,
+        width,
+        height,
+        inside_x,  // the pivot inside the unmirrored picture, pixels
+        inside_y,
+        angle,  // radians, clockwise on screen
+        mirror_x,
+        mirror_y,
+        alpha,
+        tint_r,
+        tint_g,
+        tint_b,
+        kSlots
+    };
+
+    explicit CanvasPainter(const engine::AssetCatalog& assets);
+
+    // "ja" or "en": which picture a text key shows.
+    void set_language(std::string language) { language_ = std::move(language); }
+    // Fetches the pages of these groups in the order given: `now` at once, `next` once the first
+    // frame is on screen, so they do not hold it up.
+    void preload_groups(const std::vector<std::string>& now,
+                        const std::vector<std::string>& next) const;
+    void paint(const engine::Camera& camera, const engine::DrawList& items);
+
+    // Sprites in the last frame's list.
+    std::size_t drawn() const { return values_.size() / kSlots; }
+
+  private:
+    void add_sprite(const engine::Camera& camera, const engine::SpriteFrame& frame,
+                    engine::Vec2 anchor, engine::Vec2 scale, float rotation, float alpha,
+                    const engine::Color& tint);
+    void add_text(const engine::Camera& camera, const engine::DrawItem& item);
+
+    const engine::AssetCatalog& assets_;
+    std::string language_ = "ja";
+    std::vector<float> values_;
+};
+
+}  // namespace platform::web
