@@ -29,8 +29,10 @@ namespace corner {
 
 // Depths under the canvas: nearer (smaller z) draws on top and takes the tap.
 inline constexpr float kButtonZ = -1.5f;
-inline constexpr float kPopupZ = -2.5f;
-inline constexpr float kOnPopupZ = -2.8f;
+// The rating popup lies under the modal popups (z -2), so a login popup over it takes the taps
+// first, and over the fixed pieces.
+inline constexpr float kPopupZ = -1.8f;
+inline constexpr float kOnPopupZ = -1.9f;
 // Menus and pages come over the rating popup and its stars.
 inline constexpr float kMenuZ = -3.0f;
 inline constexpr float kGateZ = -3.5f;

@@ -6,6 +6,7 @@
 #include "content/corner.h"
 #include "engine/animator.h"
 #include "engine/audio_source.h"
+#include "engine/modal.h"
 #include "menus/ChuuiScript.h"
 #include "menus/Menu_PopUp_Script.h"
 #include "menus/MiraboApplink_BtnScript.h"
@@ -81,6 +82,7 @@ void add_sell_panel(engine::Scene& scene, engine::ObjectHandle canvas) {
     panel.add_component<engine::SpriteRenderer>("popup_panel");
     swallow_presses(panel, {4.4f, 2.86f});
     panel.add_component<menus::PopUp_Script>();
+    panel.add_component<engine::Modal>();
     words_in_language(panel, "words", {0, 1.0f, -0.1f}, "sell_title");
     GameObject& link = picture(panel, "link_btn", {0, -1.0f, -0.2f}, "pill_green");
     words_in_language(link, "words", {0, 0.05f, -0.05f}, "sell_link");
@@ -108,6 +110,7 @@ void add_caution(engine::Scene& scene, engine::ObjectHandle canvas) {
     panel.set_local_position({0, 0, kPopupZ});
     panel.add_component<engine::SpriteRenderer>("popup_panel");
     panel.add_component<menus::Menu_PopUp_Script>();
+    panel.add_component<engine::Modal>();
     words_in_language(panel, "words", {0, 0.2f, -0.1f}, "chuui");
     auto& caution = panel.add_component<menus::ChuuiScript>();
     caution.ChuuiObj = panel.handle();

@@ -10,6 +10,7 @@
 #include "ads/HouseConsentForm.h"
 #include "ads/ads_platform.h"
 #include "content/corner.h"
+#include "engine/modal.h"
 #include "engine/templates.h"
 #include "shell/Sprite_Change_Script.h"
 
@@ -37,6 +38,7 @@ GameObject& words(GameObject& parent, const std::string& name, engine::Vec3 at,
 void consent_form(GameObject& root) {
     root.set_local_position({0, 0, kGateZ});
     root.add_tag("consent_form");
+    root.add_component<engine::Modal>();
     root.add_component<engine::SpriteRenderer>("popup_panel");
     swallow_presses(root, {20, 6});
     root.add_component<ads::HouseConsentForm>();

@@ -8,6 +8,7 @@
 #include "content/corner.h"
 #include "engine/animator.h"
 #include "engine/audio_source.h"
+#include "engine/modal.h"
 #include "engine/templates.h"
 #include "menus/MIRABO_Gate_Script.h"
 #include "menus/MiraboPplinkBtnScript.h"
@@ -83,6 +84,7 @@ GameObject& close_button(GameObject& panel, Vec3 at) {
 void panel_root(GameObject& root, const char* tag, const char* sprite, Vec2 half) {
     root.set_local_position({0, 0, kMenuZ});
     root.add_tag(tag);
+    root.add_component<engine::Modal>();
     root.add_component<engine::SpriteRenderer>(sprite);
     swallow_presses(root, half);
 }
@@ -203,6 +205,7 @@ void gate(GameObject& root) {
     root.set_local_position({0, 0, kGateZ});
     root.set_local_scale({0.01f, 0.01f, 0});
     root.add_tag("MIRABO_Gate");
+    root.add_component<engine::Modal>();
     root.add_component<engine::SpriteRenderer>("popup_panel");
     swallow_presses(root, {20, 6});
     root.add_component<shell::GateTicket>();

@@ -150,6 +150,9 @@ TEST_F(CornerFlow, AskingAGrownUpGatesEveryWayOut) {
          {"--set", "StoreReviewManager_controller.ForceTest_2kai=true"}},
         {"MainScene", {"at 1.5 tap-name SET_menu", "at 2.5 tap-name mirabo_btn"}, {}},
     };
+    // The ride's first launch shows the login popup, which would take the taps; the day's
+    // later launches do not.
+    play("MainScene", 1, {});
     for (const Exit& exit : exits) {
         const json dump = play(exit.scene, 4, exit.script, exit.more);
         EXPECT_TRUE(dump["opened"].empty()) << exit.script.back();

@@ -7,6 +7,7 @@
 #include "ads/AdGDPR.h"
 #include "engine/sprite.h"
 #include "menus/MIRABO_Gate_Script.h"
+#include "menus/Sell_BtnScript.h"
 #include "menus/Sell_backBtnScript.h"
 #include "review/corner_world.h"
 #include "review/rating_popup.h"
@@ -195,16 +196,15 @@ TEST_F(Menus, SellPanelMovesThirtyAlongTheDepthEachPress) {
     const engine::ObjectHandle offer = place(world, "koukokunashiBtn_j");
     engine::GameObject& panel = *world.scene().find("sell_btn").get();
     const float hidden = panel.position().z;
-    for (int press = 1; press <= 2; ++press) {
-        world.tap(offer.get()->position().xy());
-        EXPECT_FLOAT_EQ(panel.position().z, hidden + 30.0f * static_cast<float>(press));
-    }
     world.tap(offer.get()->position().xy());
-    // Two presses back: once by the back button, once by the store link after opening it.
-    world.scene().find_component<menus::Sell_backBtnScript>("back_btn")->onClickAct();
-    EXPECT_FLOAT_EQ(panel.position().z, hidden + 60);
-    ASSERT_TRUE(world.tap_child_of("sell_btn", "link_btn"));
     EXPECT_FLOAT_EQ(panel.position().z, hidden + 30);
+    // The panel in view is modal, so a second press can only come from the handler itself.
+    offer.get()->get_component<menus::Sell_BtnScript>()->onClickAct();
+    EXPECT_FLOAT_EQ(panel.position().z, hidden + 60);
+    world.scene().find_component<menus::Sell_backBtnScript>("back_btn")->onClickAct();
+    EXPECT_FLOAT_EQ(panel.position().z, hidden + 30);
+    ASSERT_TRUE(world.tap_child_of("sell_btn", "link_btn"));
+    EXPECT_FLOAT_EQ(panel.position().z, hidden);
     ASSERT_EQ(opened().size(), 1u);
     EXPECT_TRUE(world.log().contains("googleplay"));
 }

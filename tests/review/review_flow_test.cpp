@@ -170,6 +170,9 @@ TEST(ReviewPopup, SpeaksTheDeviceLanguage) {
     world.launch();
     EXPECT_EQ(world.copies("review_e"), 1u);
     EXPECT_EQ(world.copies("review_j"), 0u);
+    // The first launch's login popup takes the taps until it is closed.
+    world.scene().remove_all_with_tag("popup");
+    world.step();
     world.tap_tag("hoshi_01");
     EXPECT_EQ(world.copies("RATE_btn_e"), 1u);
 }
