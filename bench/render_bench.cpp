@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,9 +16,11 @@
 #include "engine/asset_catalog.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "engine/templates.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/software_canvas.h"
+#include "ride/GameControllerScript.h"
 #include "support/test_world.h"
 
 namespace {
@@ -59,5 +63,76 @@ void BM_RenderFrame(benchmark::State& state, const std::string& scene_name) {
 }
 BENCHMARK_CAPTURE(BM_RenderFrame, intro, std::string("intro"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RenderFrame, main, std::string("MainScene"))->Unit(benchmark::kMillisecond);
+
+// The longest frame step and the longest rendered frame of a whole ride (POPPO_RIDE_SECONDS,
+// ten minutes unless set), with a station now and then and a season change every minute, and
+// how many of either took longer than one 60 Hz frame. The first frame, which reads the pages,
+// is counted apart: it is the start-up figure. Times are this thread's processor time, so a
+// machine busy with other work does not stretch them.
+double thread_ms() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+void BM_RideLongestFrames(benchmark::State& state) {
+    const char* named = std::getenv("POPPO_RIDE_SECONDS");
+    const int seconds = named != nullptr ? std::max(1, std::atoi(named)) : 600;
+    std::string error;
+    const auto assets = engine::AssetCatalog::load(assets_folder(), error);
+    auto canvas = platform::sdl::SoftwareCanvas::make(1280, 720, error);
+    if (!assets || !canvas) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    constexpr double kFrameMs = 1000.0 / 60.0;
+    double longest_step = 0;
+    double longest_render = 0;
+    double first_render = 0;
+    int over = 0;
+    for (auto _ : state) {
+        testing_support::TestWorld world(1.0f / 60.0f);
+        content::register_game(world.runtime(), world.templates());
+        world.runtime().set_viewport(1280, 720);
+        world.start_scene("MainScene");
+        engine::Log log;
+        platform::sdl::Painter painter(canvas->renderer(), *assets, log, &canvas->surface());
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            engine::Scene& scene = world.scene();
+            auto* ride = scene.find_component<ride::GameControllerScript>("BgController");
+            if (ride != nullptr && frame % 60 == 0) {
+                const int second = frame / 60;
+                if (second % 45 == 10) {
+                    engine::Placement at;
+                    at.position = engine::Vec3{-80, -1.708f, 37};
+                    scene.instantiate("Eki_BTN.Ekisha", at);
+                }
+                if (second % 60 == 30) {
+                    ride->bg_kirikae = (second / 60) % 8;
+                    ride->Bg_henkou2();
+                }
+            }
+            const double stepped = thread_ms();
+            world.step(1);
+            const double step = thread_ms() - stepped;
+            const double painted = thread_ms();
+            painter.paint(world.scene().camera(), world.scene().draw_list());
+            SDL_RenderPresent(&canvas->renderer());
+            const double render = thread_ms() - painted;
+            if (frame == 0) {
+                first_render = render;
+                continue;
+            }
+            longest_step = std::max(longest_step, step);
+            longest_render = std::max(longest_render, render);
+            over += (step > kFrameMs ? 1 : 0) + (render > kFrameMs ? 1 : 0);
+        }
+    }
+    state.counters["longest_step_ms"] = longest_step;
+    state.counters["longest_render_ms"] = longest_render;
+    state.counters["over_16_7ms"] = over;
+    state.counters["first_render_ms"] = first_render;
+}
+BENCHMARK(BM_RideLongestFrames)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -9,8 +9,9 @@
 
 namespace ads {
 
-// Keeps one full-screen advert without a reward ready. The game shows it only where a ride has
-// already stopped for the child (see ShowAdMobInterstitial's callers), never at launch.
+// Keeps one full-screen advert without a reward ready. Nothing in the game shows it: a child cannot
+// tell an advert from the game, so a full screen that takes over a ride uninvited has no good
+// moment; only the rewarded adverts a parent or child asks for are shown.
 class AdMobInterstitial final : public engine::Component {
   public:
     std::string_view type_name() const override { return "AdMobInterstitial"; }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <iostream>
+#include <set>
 
+#include "app/escaped_text.h"
 #include "app/settings_file.h"
 #include "content/content.h"
 #include "engine/scene_dump.h"
@@ -72,8 +74,45 @@ std::optional<std::string> Game::start() {
     if (!runtime_->has_scene(setup_.options.scene)) {
         return "--scene: no scene named '" + setup_.options.scene + "'";
     }
+    if (auto problem = check_switches()) {
+        return problem;
+    }
     runtime_->set_viewport(host_.width_px(), host_.height_px());
     runtime_->load_scene(setup_.options.scene);
+    return std::nullopt;
+}
+
+std::optional<std::string> Game::check_switches() {
+    if (setup_.options.field_switches.empty()) {
+        return std::nullopt;
+    }
+    engine::FieldOverrides given;
+    for (const auto& assignment : setup_.options.field_switches) {
+        given.add(assignment);
+    }
+    std::set<std::string, std::less<>> classes;
+    std::optional<std::string> problem;
+    runtime_->survey_components([&](engine::Component& component) {
+        classes.emplace(component.type_name());
+        if (problem) {
+            return;
+        }
+        const auto refusals = given.refusals(
+            component.type_name(), [&](engine::FieldVisitor& v) { component.visit_fields(v); });
+        if (!refusals.empty()) {
+            problem = "--set: " + escaped_text(refusals.front(), 400);
+        }
+    });
+    if (problem) {
+        return problem;
+    }
+    for (const auto& [type, entries] : given.entries()) {
+        if (!classes.contains(type)) {
+            return "--set: no component class '" + escaped_text(type) + "' (in '" +
+                   escaped_text(type + "." + entries.front().field + "=" + entries.front().value) +
+                   "')";
+        }
+    }
     return std::nullopt;
 }
 
@@ -131,6 +170,7 @@ bool Game::frame() {
 void Game::step() {
     script_.before_frame(elapsed_ + FixedStep::kStep, *runtime_);
     runtime_->frame(static_cast<float>(FixedStep::kStep));
+    log_.step_done();
     elapsed_ += FixedStep::kStep;
     ++steps_;
 }

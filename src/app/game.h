@@ -71,6 +71,7 @@ class Game {
     engine::PreferencesStore& preferences() { return preferences_; }
     // "ja" or "en": the language text pictures are drawn in.
     std::string picture_language() const;
+    const engine::SaveStore& save_store() const { return save_store_; }
     // Frames rendered (or skipped as unchanged), and steps performed.
     std::uint64_t frames() const { return frames_; }
     std::uint64_t steps() const { return steps_; }
@@ -81,6 +82,9 @@ class Game {
   private:
     bool over() const;
     void step();
+    // Why a --set switch cannot work: a class no scene or template has, a field that class lacks,
+    // or a value that does not fit; nothing when all of them can.
+    std::optional<std::string> check_switches();
 
     GameSetup setup_;
     const engine::AssetCatalog& assets_;

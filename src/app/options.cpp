@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "app/escaped_text.h"
 #include "engine/decimal.h"
 #include "engine/fields.h"
 
@@ -12,6 +13,9 @@ namespace app {
 namespace {
 
 constexpr int kLargestWindow = 16384;
+// Below one frame a second the frame time would leave what a frame step can honour.
+constexpr double kSlowestFps = 1;
+constexpr double kFastestFps = 1000;
 
 struct Failure {
     std::string line;
@@ -20,7 +24,7 @@ struct Failure {
 // Appended piece by piece: GCC 12 at -O3 warns falsely about "'" + std::string(...).
 std::string quoted(std::string_view text) {
     std::string out(1, '\'');
-    out.append(text);
+    out += escaped_text(text);
     out.push_back('\'');
     return out;
 }
@@ -99,7 +103,7 @@ const std::map<std::string_view, ValueFlag>& value_flags() {
         {"--compass",
          [](Options& o, std::string_view v) -> std::optional<Failure> {
              const auto degrees = parse_number<double>(v);
-             if (!degrees || *degrees < 0 || *degrees >= 360) {
+             if (!degrees || !std::isfinite(*degrees) || *degrees < 0 || *degrees >= 360) {
                  return bad_value("--compass", "degrees from 0 to below 360", v);
              }
              o.compass_heading = static_cast<float>(*degrees);
@@ -139,8 +143,8 @@ const std::map<std::string_view, ValueFlag>& value_flags() {
         {"--fps",
          [](Options& o, std::string_view v) -> std::optional<Failure> {
              const auto fps = positive_number(v);
-             if (!fps || *fps > 1000) {
-                 return bad_value("--fps", "a positive number", v);
+             if (!fps || *fps < kSlowestFps || *fps > kFastestFps) {
+                 return bad_value("--fps", "a rate from 1 to 1000", v);
              }
              o.fps = *fps;
              return std::nullopt;

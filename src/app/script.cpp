@@ -1,12 +1,13 @@
 #include "app/script.h"
 
+#include "app/escaped_text.h"
+#include "engine/regular_file.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 
 #include "engine/decimal.h"
 
@@ -46,6 +47,13 @@ std::optional<double> finite_number(std::string_view text) {
     return value;
 }
 
+std::string quoted(std::string_view text) {
+    std::string out(1, '\'');  // built up: GCC 12 at -O3 warns falsely about "'" + ...
+    out += escaped_text(text);
+    out.push_back('\'');
+    return out;
+}
+
 std::vector<std::string_view> words_of(std::string_view line) {
     std::vector<std::string_view> words;
     std::size_t at = 0;
@@ -65,14 +73,14 @@ std::vector<std::string_view> words_of(std::string_view line) {
 std::optional<std::string> read_action(const std::vector<std::string_view>& words,
                                        ScriptAction& action) {
     if (words[0] != "at") {
-        return "expected 'at SECONDS ACTION', got '" + std::string(words[0]) + "'";
+        return "expected 'at SECONDS ACTION', got " + quoted(words[0]);
     }
     if (words.size() < 2) {
         return std::string("missing time after 'at'");
     }
     const auto at = finite_number(words[1]);
     if (!at || *at < 0) {
-        return "expected a time in seconds, got '" + std::string(words[1]) + "'";
+        return "expected a time in seconds, got " + quoted(words[1]);
     }
     action.at = *at;
     if (words.size() < 3) {
@@ -80,16 +88,14 @@ std::optional<std::string> read_action(const std::vector<std::string_view>& word
     }
     auto found = shapes().find(words[2]);
     if (found == shapes().end()) {
-        return "unknown action '" + std::string(words[2]) + "'";
+        return "unknown action " + quoted(words[2]);
     }
     const Shape& shape = found->second;
     action.kind = shape.kind;
     const std::size_t wanted =
         3 + static_cast<std::size_t>(shape.numbers) + (shape.takes_name ? 1 : 0);
     if (words.size() != wanted) {
-        std::string name(1, '\'');  // built up: GCC 12 at -O3 warns falsely about "'" + ...
-        name.append(words[2]);
-        return name + "' takes " +
+        return quoted(words[2]) + " takes " +
                (shape.takes_name ? std::string("one name")
                                  : std::to_string(shape.numbers) + " numbers") +
                ", got " + std::to_string(words.size() - 3);
@@ -102,7 +108,7 @@ std::optional<std::string> read_action(const std::vector<std::string_view>& word
     for (std::size_t i = 3; i < words.size(); ++i) {
         const auto value = finite_number(words[i]);
         if (!value) {
-            return "expected a number, got '" + std::string(words[i]) + "'";
+            return "expected a number, got " + quoted(words[i]);
         }
         numbers.push_back(*value);
     }
@@ -123,6 +129,10 @@ std::optional<std::string> read_action(const std::vector<std::string_view>& word
 
 Script parse_script(std::string_view text, std::string_view source) {
     Script script;
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     int number = 0;
     std::size_t at = 0;
     while (at <= text.size()) {
@@ -150,19 +160,19 @@ Script parse_script(std::string_view text, std::string_view source) {
 }
 
 Script load_script(const std::filesystem::path& path) {
-    std::error_code error;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    const bool readable = std::filesystem::is_regular_file(path, error) && in;
-    if (readable) {
-        text << in.rdbuf();
-    }
-    if (!readable || in.bad()) {
+    const engine::FileRead file =
+        engine::read_regular_file(path, kMaxScriptBytes, engine::Links::follow);
+    if (!file.ok()) {
         Script script;
-        script.error = "--script: cannot read '" + path.string() + "'";
+        script.error = "--script: cannot read '" + escaped_text(path.string(), 1000) + "'";
+        if (file.outcome == engine::FileRead::Outcome::too_large) {
+            script.error += ": it is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+        } else if (file.outcome != engine::FileRead::Outcome::missing) {
+            script.error += ": it " + file.describe();
+        }
         return script;
     }
-    return parse_script(text.str(), path.string());
+    return parse_script(file.bytes, escaped_text(path.string(), 1000));
 }
 
 }  // namespace app

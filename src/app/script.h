@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -42,7 +43,11 @@ struct Script {
     bool ok() const { return error.empty(); }
 };
 
-// `source` names the script in error messages.
+// The largest script read; anything longer is surely not a hand-written test.
+inline constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
+
+// `source` names the script in error messages. A UTF-8 byte-order mark at the start is skipped;
+// bytes of the script quoted in an error are escaped.
 Script parse_script(std::string_view text, std::string_view source);
 Script load_script(const std::filesystem::path& path);
 

@@ -21,7 +21,7 @@ class BarButton : public engine::Component {
     void on_frame(float dt) override;
     void visit_fields(engine::FieldVisitor& fields) override;
 
-    void onClickAct();
+    virtual void onClickAct();
     bool rises_while_standing() const { return has_floor(); }
 
     std::int32_t btn_on = 0;

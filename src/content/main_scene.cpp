@@ -2,7 +2,9 @@
 
 #include "content/bar.h"
 #include "content/corner.h"
+#include "content/firebox.h"
 #include "content/house_ads.h"
+#include "content/road.h"
 
 namespace content {
 
@@ -13,6 +15,8 @@ void build_main_scene(engine::Scene& scene) {
     build_main_scene_ride(scene);
     build_main_scene_bar(scene);
     build_main_scene_corner(scene);
+    build_main_scene_firebox(scene);
+    build_main_scene_road(scene);
 }
 
 }  // namespace content

@@ -15,6 +15,7 @@
 #include "bar/Linear_BTN.h"
 #include "bar/SL_BTN.h"
 #include "bar/bar_names.h"
+#include "bar/coal_BTN.h"
 #include "bar/itemscript.h"
 #include "bar/keiteki_BTN.h"
 #include "bar/shinkansen_BTN.h"
@@ -40,6 +41,7 @@
 #include "ride/tunnelScript.h"
 #include "shell/ScreenAnchor.h"
 #include "shell/Sprite_Change_Script.h"
+#include "special/firebox_names.h"
 
 namespace content {
 namespace {
@@ -51,6 +53,8 @@ using Graph = std::shared_ptr<const engine::AnimationGraph>;
 
 constexpr int kSets = ride::kBackgroundSets;
 constexpr Vec2 kButtonHalf{0.75f, 0.75f};
+// The speed one coal tap adds while the train is slow.
+constexpr float kCoalPoint = 2;
 
 // Dropped things stand on the front grass, just in front of the child's rail.
 constexpr float kGroundY = -3.05f;
@@ -94,20 +98,34 @@ Graph button_graph(const std::string& picture) {
     return graph;
 }
 
-enum class Kind { eki, fumikiri, item, tunnel, keiteki, sl, bg, linear, shinkansen, zairaisen };
+enum class Kind {
+    eki,
+    fumikiri,
+    item,
+    tunnel,
+    keiteki,
+    sl,
+    bg,
+    linear,
+    shinkansen,
+    zairaisen,
+    coal
+};
 
 // Top of the column first. Stations are spread out, since each one stops the train; the
-// back-track buttons sit in the side lane; whistle slots 9, 21 and 33 are kept for coal.
+// back-track buttons sit in the side lane; slots 9, 21 and 33 (kCoalSlots) hold coal.
 constexpr std::array<Kind, kBarSlots> kColumn{
     Kind::keiteki,    Kind::item,     Kind::eki,      Kind::fumikiri,   Kind::bg,
-    Kind::zairaisen,  Kind::sl,       Kind::tunnel,   Kind::item,       Kind::keiteki,
+    Kind::zairaisen,  Kind::sl,       Kind::tunnel,   Kind::item,       Kind::coal,
     Kind::fumikiri,   Kind::item,     Kind::linear,   Kind::bg,         Kind::keiteki,
     Kind::eki,        Kind::fumikiri, Kind::tunnel,   Kind::shinkansen, Kind::item,
-    Kind::sl,         Kind::keiteki,  Kind::fumikiri, Kind::item,       Kind::bg,
+    Kind::sl,         Kind::coal,     Kind::fumikiri, Kind::item,       Kind::bg,
     Kind::zairaisen,  Kind::tunnel,   Kind::eki,      Kind::keiteki,    Kind::fumikiri,
-    Kind::item,       Kind::linear,   Kind::sl,       Kind::keiteki,    Kind::item,
+    Kind::item,       Kind::linear,   Kind::sl,       Kind::coal,       Kind::item,
     Kind::shinkansen, Kind::fumikiri, Kind::tunnel,   Kind::keiteki,
 };
+static_assert(kColumn[kCoalSlots[0]] == Kind::coal && kColumn[kCoalSlots[1]] == Kind::coal &&
+              kColumn[kCoalSlots[2]] == Kind::coal);
 
 bool in_side_lane(Kind kind) {
     return kind == Kind::linear || kind == Kind::shinkansen || kind == Kind::zairaisen;
@@ -135,6 +153,8 @@ const char* picture_of(Kind kind) {
             return "btn_shinkansen";
         case Kind::zairaisen:
             return "btn_zairaisen";
+        case Kind::coal:
+            return "btn_coal";
     }
     return "";
 }
@@ -191,6 +211,12 @@ void add_kind(GameObject& root, Kind kind) {
         case Kind::zairaisen:
             button_component<bar::zairaisen_BTN>(root).se = clip("fuon", "zairaisen_BTN.se");
             break;
+        case Kind::coal: {
+            auto& b = button_component<bar::coal_BTN>(root);
+            b.fire_stone_point = kCoalPoint;
+            b.coal_stone = std::string(special::templates::kCoalStone);
+            break;
+        }
     }
 }
 
@@ -200,8 +226,11 @@ void bar_button(GameObject& root, int slot) {
     const float x = in_side_lane(kind) ? kBarSideX : kBarMainX;
     root.set_local_position({x, kBarTopY - static_cast<float>(slot) * kBarSpacing, kBarZ});
     root.add_component<engine::SpriteRenderer>(picture_of(kind));
-    root.add_component<engine::Animator>(button_graph(picture_of(kind)));
-    root.add_component<engine::AudioSource>();
+    // A coal button swells and fades away instead, and sounds through the shared player.
+    if (kind != Kind::coal) {
+        root.add_component<engine::Animator>(button_graph(picture_of(kind)));
+        root.add_component<engine::AudioSource>();
+    }
     add_kind(root, kind);
     if (slot == kBarTriggerSlot) {
         root.add_component<bar::BTN_seisei>().trigger_y = kBarTriggerY;

@@ -10,10 +10,12 @@
 #include "ads/ads_platform.h"
 #include "content/house_ads.h"
 #include "engine/game_object.h"
+#include "engine/modal.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/tappable.h"
 #include "engine/templates.h"
+#include "shell/Sprite_Change_Script.h"
 
 namespace content {
 namespace {
@@ -27,9 +29,18 @@ void card(GameObject& root, bool rewarded) {
     root.set_local_position({0, 0, kCardZ});
     root.add_tag("house_ad");
     root.add_component<engine::SpriteRenderer>(rewarded ? "house_ad_rewarded" : "house_ad_card");
-    // The whole screen belongs to the advert while it runs.
+    // The whole screen belongs to the advert while it runs, popups underneath included.
     root.add_component<engine::Tappable>(engine::Vec2{40, 6}, [] {});
+    root.add_component<engine::Modal>();
     auto& face = root.add_component<ads::HouseAdCard>();
+
+    GameObject& words = *root.scene().create("words", root.handle()).get();
+    words.set_local_position({0, 2.3f, -0.1f});
+    const std::string key = rewarded ? "txt_house_reward" : "txt_house_break";
+    words.add_component<engine::SpriteRenderer>(key + "_en");
+    auto& language = words.add_component<shell::Sprite_Change_Script>();
+    language.Sprite_Change_j = key + "_ja";
+    language.Sprite_Change_e = key + "_en";
 
     GameObject& count = *root.scene().create("countdown", root.handle()).get();
     count.set_local_position({0, -2.6f, -0.1f});

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "content/layout.h"
 #include "content/special.h"
 #include "engine/animator.h"
 #include "engine/audio_source.h"
@@ -35,10 +36,11 @@ using Graph = std::shared_ptr<const engine::AnimationGraph>;
 
 constexpr int kSets = 8;
 constexpr int kFreightTrains = special::sp_Freight_BTN::kFreightTrains;
-// Where the SP button sits: the item button takes its place, the countdown beside it.
-constexpr float kItemRowY = 2.9f;
+// Where the SP button sits: the item button takes its place, the countdown under it, clear of
+// the second row's compass badge.
+constexpr float kItemRowY = layout::kSecondRowY;
 constexpr float kItemInset = 1.0f;
-constexpr float kTimerInset = 2.55f;
+constexpr float kTimerY = kItemRowY - 1.45f;
 // The freight trains are drawn at the scenery's picture scale, like the child's train.
 constexpr float kFreightScale = 31.97f / 20.48f;
 
@@ -117,7 +119,7 @@ void advert_button(GameObject& popup) {
 }
 
 void item_button_base(GameObject& root, const std::string& picture, const Graph& pulse) {
-    root.set_local_position({0, kItemRowY, -0.1f});
+    root.set_local_position({0, kItemRowY, layout::kFixedZ});
     root.add_component<engine::SpriteRenderer>(picture);
     root.add_component<shell::ScreenAnchor>(-1.0f, kItemInset);
     root.add_component<engine::AudioSource>();
@@ -126,9 +128,9 @@ void item_button_base(GameObject& root, const std::string& picture, const Graph&
 
 void sp_timer(GameObject& root) {
     root.add_tag("sp_timer");
-    root.set_local_position({0, kItemRowY, -0.1f});
+    root.set_local_position({0, kTimerY, layout::kFixedZ});
     root.add_component<engine::SpriteRenderer>("sp_timer_plate");
-    root.add_component<shell::ScreenAnchor>(-1.0f, kTimerInset);
+    root.add_component<shell::ScreenAnchor>(-1.0f, kItemInset);
     GameObject& digits = child(root, "timerText", {0.12f, -0.05f, -0.05f});
     auto& label = digits.add_component<engine::TextLabel>();
     label.height = 0.55f;
@@ -164,7 +166,7 @@ void sp_popup(GameObject& root, bool japanese) {
                                        "sp_Fumikiri_BTN", japanese);
     sp_entry<special::SP_PopUp_tenkazai_Script>(root, "tenkazai", 3.0f, "sp_item_tenkazai",
                                                 "SP_item_BTN", japanese);
-    GameObject& plus = child(root, "Heart_plus_Btn2", {-3.75f, 2.3f, -0.2f});
+    GameObject& plus = child(root, "Heart_plus_Btn2", {-3.85f, -2.3f, -0.2f});
     plus.add_component<engine::SpriteRenderer>("heart_plus");
     auto& more = plus.add_component<special::Heart_plus_Btn2_Script>();
     more.Heart_plus_0_j2 = "Heart_plus_0_j2";
@@ -197,6 +199,9 @@ void popups(engine::TemplateCatalog& catalog) {
         // The SP button gets its tap.
         catalog.add("SP_BTN" + suffix,
                     extended(catalog, "SP_BTN" + suffix, [suffix](GameObject& root) {
+                        // A fixed piece: the rising bar passes under it.
+                        engine::Vec3 at = root.local_position();
+                        root.set_local_position({at.x, at.y, layout::kFixedZ});
                         root.add_component<engine::AudioSource>();
                         auto& button = root.add_component<special::BTN_SP_Script>();
                         button.SP_pop_j = "SP_pop_j";

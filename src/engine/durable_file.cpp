@@ -1,7 +1,5 @@
 #include "engine/durable_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <system_error>
@@ -63,40 +61,6 @@ std::string printable(std::string_view text) {
     return out;
 }
 
-// Returns 0 or an errno.
-int write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
-
-// Returns 0 or an errno. File systems that cannot sync a folder (EINVAL) count as done.
-int fsync_folder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno;
-    }
-    int error = 0;
-    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
-        error = errno;
-    }
-    ::close(fd);
-    return error;
-}
-
-bool exists_at_all(const fs::path& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
-}
-
 // The deepest nesting of arrays and objects, scanning no further than `limit` + 1.
 int nesting_depth(std::string_view text, int limit) {
     int depth = 0;
@@ -130,7 +94,7 @@ int nesting_depth(std::string_view text, int limit) {
     return deepest;
 }
 
-enum class Outcome { missing, good, bad };
+enum class Outcome { missing, good, bad, denied };
 
 struct Attempt {
     Outcome outcome = Outcome::missing;
@@ -141,55 +105,34 @@ struct Attempt {
     std::string set_aside_error;  // why it could not be moved
 };
 
-Attempt read_document(const fs::path& path, const DurableFile::Validator& validate) {
+Attempt read_document(Disk& disk, const fs::path& path, const DurableFile::Validator& validate) {
     Attempt attempt;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR) {
+    FileRead file = disk.read(path, DurableFile::kMaxBytes);
+    if (file.outcome == FileRead::Outcome::failed) {
+        file = disk.read(path, DurableFile::kMaxBytes);  // one retry: the error may pass
+    }
+    switch (file.outcome) {
+        case FileRead::Outcome::read:
+            break;
+        case FileRead::Outcome::missing:
             return attempt;
-        }
-        attempt.outcome = Outcome::bad;
-        attempt.reason = "cannot be opened: " + describe(error);
-        return attempt;
+        case FileRead::Outcome::denied:
+        case FileRead::Outcome::failed:
+            // The file may be perfectly good; only this read of it went wrong.
+            attempt.outcome = Outcome::denied;
+            attempt.reason = file.describe();
+            return attempt;
+        case FileRead::Outcome::too_large:
+            attempt.outcome = Outcome::bad;
+            attempt.reason = "larger than " + std::to_string(DurableFile::kMaxBytes) + " bytes";
+            return attempt;
+        default:
+            attempt.outcome = Outcome::bad;
+            attempt.reason = file.describe();
+            return attempt;
     }
     attempt.outcome = Outcome::bad;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        attempt.reason = "not a regular file";
-        return attempt;
-    }
-    char buffer[64 * 1024];
-    int error = 0;
-    bool too_large = false;
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            error = errno;
-            break;
-        }
-        if (got == 0) {
-            break;
-        }
-        attempt.bytes.append(buffer, static_cast<std::size_t>(got));
-        if (attempt.bytes.size() > DurableFile::kMaxBytes) {
-            too_large = true;
-            break;
-        }
-    }
-    ::close(fd);
-    if (error != 0) {
-        attempt.reason = "cannot be read: " + describe(error);
-        return attempt;
-    }
-    if (too_large) {
-        attempt.reason = "larger than " + std::to_string(DurableFile::kMaxBytes) + " bytes";
-        return attempt;
-    }
+    attempt.bytes = std::move(file.bytes);
     if (attempt.bytes.find_first_not_of(" \t\r\n") == std::string::npos) {
         attempt.reason = attempt.bytes.empty() ? "empty file" : "only blanks";
         return attempt;
@@ -218,20 +161,21 @@ Attempt read_document(const fs::path& path, const DurableFile::Validator& valida
     return attempt;
 }
 
-// Renames a bad file to <path>.bad-<n> with the first unused n.
-void set_aside(const fs::path& path, Attempt& attempt) {
+// Renames a bad file (or the link or special file in its place) to <path>.bad-<n> with the first
+// unused n.
+void set_aside(Disk& disk, const fs::path& path, Attempt& attempt) {
     constexpr int kMaxCopies = 9999;
     for (int n = 1; n <= kMaxCopies; ++n) {
         const fs::path candidate = with_suffix(path, ".bad-" + std::to_string(n));
-        if (exists_at_all(candidate)) {
+        if (disk.entry(candidate) != Disk::Entry::missing) {
             continue;
         }
-        if (::rename(path.c_str(), candidate.c_str()) != 0) {
-            attempt.set_aside_error = describe(errno);
+        if (const int error = disk.rename(path, candidate); error != 0) {
+            attempt.set_aside_error = describe(error);
             return;
         }
         attempt.set_aside_as = candidate;
-        fsync_folder(folder_of(path));
+        disk.flush_folder(folder_of(path));
         return;
     }
     attempt.set_aside_error = "too many files set aside already";
@@ -246,8 +190,8 @@ std::string aside_text(const Attempt& attempt) {
 
 }  // namespace
 
-DurableFile::DurableFile(fs::path path, Log& log, std::string label)
-    : path_(std::move(path)), log_(log), label_(std::move(label)) {}
+DurableFile::DurableFile(fs::path path, Log& log, std::string label, Disk& disk)
+    : path_(std::move(path)), log_(log), disk_(disk), label_(std::move(label)) {}
 
 fs::path DurableFile::backup_path() const {
     return with_suffix(path_, ".bak");
@@ -267,27 +211,35 @@ std::optional<nlohmann::json> DurableFile::load(const Validator& validate) {
     loaded_from_ = Source::none;
     known_good_.reset();
     backup_holds_.reset();
+    left_alone_ = false;
     try {
-        Attempt main = read_document(path_, validate);
+        Attempt main = read_document(disk_, path_, validate);
         if (main.outcome == Outcome::good) {
             loaded_from_ = Source::main;
             known_good_ = std::move(main.bytes);
             return std::move(main.document);
         }
         if (main.outcome == Outcome::bad) {
-            set_aside(path_, main);
+            set_aside(disk_, path_, main);
         }
         const fs::path backup = backup_path();
-        Attempt spare = read_document(backup, validate);
+        Attempt spare = read_document(disk_, backup, validate);
         if (spare.outcome == Outcome::bad) {
-            set_aside(backup, spare);
+            set_aside(disk_, backup, spare);
         }
         const bool use_spare = spare.outcome == Outcome::good;
         const std::string instead =
             use_spare ? "using the backup " + name_of(backup) : "starting with defaults";
         const std::string name = path_.string();
 
-        if (main.outcome == Outcome::missing && spare.outcome == Outcome::missing) {
+        if (main.outcome == Outcome::denied) {
+            // Not damaged, only not ours to read: keep it as it is and write nothing over it.
+            left_alone_ = true;
+            log_.warning(label_ + ": " + name + " " + main.reason + "; it is left as it is and " +
+                         (use_spare ? "the backup " + name_of(backup) + " is used"
+                                    : "play starts with defaults") +
+                         ", without saving");
+        } else if (main.outcome == Outcome::missing && spare.outcome == Outcome::missing) {
             log_.info(label_ + ": no file at " + name + " yet; starting with defaults");
         } else if (main.outcome == Outcome::missing && use_spare) {
             log_.warning(label_ + ": " + name + " is missing; " + instead);
@@ -295,9 +247,12 @@ std::optional<nlohmann::json> DurableFile::load(const Validator& validate) {
             log_.warning(label_ + ": " + name + " is unusable (" + printable(main.reason) + "); " +
                          aside_text(main) + "; " + instead);
         }
-        if (spare.outcome == Outcome::bad) {
+        if (spare.outcome == Outcome::bad || spare.outcome == Outcome::denied) {
             std::string line = label_ + ": backup " + backup.string() + " is unusable (" +
-                               printable(spare.reason) + "); " + aside_text(spare);
+                               printable(spare.reason) + ")";
+            if (spare.outcome == Outcome::bad) {
+                line += "; " + aside_text(spare);
+            }
             if (main.outcome == Outcome::missing) {
                 line += "; starting with defaults";
             }
@@ -315,34 +270,58 @@ std::optional<nlohmann::json> DurableFile::load(const Validator& validate) {
     return std::nullopt;
 }
 
+std::optional<nlohmann::json> DurableFile::load_backup(const Validator& validate) {
+    try {
+        Attempt spare = read_document(disk_, backup_path(), validate);
+        if (spare.outcome == Outcome::good) {
+            backup_holds_ = std::move(spare.bytes);
+            return std::move(spare.document);
+        }
+    } catch (const std::exception&) {
+        // A backup that cannot be read gives nothing extra; the target's values stand.
+    }
+    return std::nullopt;
+}
+
+void DurableFile::note_taken_from_backup(std::string_view key) {
+    log_.warning(label_ + ": the value of \"" + printable(key) + "\" in " + name_of(path_) +
+                 " is unusable; using the one in " + name_of(backup_path()));
+}
+
 DurableFile::Replaced DurableFile::replace(const fs::path& target, const fs::path& temp,
                                            std::string_view bytes, bool backup) {
     Replaced result;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        result.error = "cannot create " + name_of(temp) + ": " + describe(errno);
+    Disk::Handle file = 0;
+    int error = disk_.create(temp, file);
+    if (error == EEXIST) {
+        // Left over by a crash, or planted: the name goes, whatever it pointed at stays untouched.
+        disk_.remove(temp);
+        error = disk_.create(temp, file);
+    }
+    if (error != 0) {
+        result.error = "cannot create " + name_of(temp) + ": " + describe(error);
         return result;
     }
     const std::size_t half = bytes.size() / 2;
-    int error = write_all(fd, bytes.substr(0, half));
+    error = disk_.write(file, bytes.substr(0, half));
     if (error == 0) {
         error = reach(Stage::temp_partly_written, backup);
     }
     if (error == 0) {
-        error = write_all(fd, bytes.substr(half));
+        error = disk_.write(file, bytes.substr(half));
     }
     if (error != 0) {
         result.error = "cannot write " + name_of(temp) + ": " + describe(error);
-    } else if (::fsync(fd) != 0) {
-        result.error = "cannot flush " + name_of(temp) + ": " + describe(errno);
+    } else if (error = disk_.flush(file); error != 0) {
+        result.error = "cannot flush " + name_of(temp) + ": " + describe(error);
     }
-    if (::close(fd) != 0 && result.error.empty()) {
-        result.error = "cannot close " + name_of(temp) + ": " + describe(errno);
+    if (error = disk_.close(file); error != 0 && result.error.empty()) {
+        result.error = "cannot close " + name_of(temp) + ": " + describe(error);
     }
     if (result.error.empty()) {
         error = reach(Stage::temp_written, backup);
-        if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) {
-            error = errno;
+        if (error == 0) {
+            error = disk_.rename(temp, target);
         }
         if (error != 0) {
             result.error = "cannot rename " + name_of(temp) + " to " + name_of(target) + ": " +
@@ -350,16 +329,16 @@ DurableFile::Replaced DurableFile::replace(const fs::path& target, const fs::pat
         }
     }
     if (!result.error.empty()) {
-        ::unlink(temp.c_str());
+        disk_.remove(temp);
         return result;
     }
     result.renamed = true;
     if (backup) {
-        return result;  // the target's own folder sync covers this rename too
+        return result;  // the target's own folder flush covers this rename too
     }
     error = reach(Stage::renamed, backup);
     if (error == 0) {
-        error = fsync_folder(folder_of(target));
+        error = disk_.flush_folder(folder_of(target));
     }
     if (error != 0) {
         result.error = "cannot flush the folder of " + name_of(target) + ": " + describe(error);
@@ -369,13 +348,13 @@ DurableFile::Replaced DurableFile::replace(const fs::path& target, const fs::pat
 
 DurableFile::WriteResult DurableFile::write(std::string_view bytes) {
     WriteResult result;
+    if (left_alone_) {
+        result.error = name_of(path_) + " is left alone: it could not be read";
+        return result;
+    }
     std::string backup_error;
     try {
-        const fs::path folder = folder_of(path_);
-        std::error_code ignored;
-        if (!fs::exists(folder, ignored)) {
-            fs::create_directories(folder, ignored);  // a failure shows in the write below
-        }
+        disk_.make_folders(folder_of(path_));  // a failure shows in the write below
         if (known_good_ && known_good_ != backup_holds_) {
             const Replaced saved = replace(backup_path(), backup_temp_path(), *known_good_, true);
             if (saved.renamed) {
@@ -421,109 +400,5 @@ DurableFile::WriteResult DurableFile::write(std::string_view bytes) {
     }
     return result;
 }
-
-namespace stored {
-
-nlohmann::json load_values(DurableFile& file, std::string_view format) {
-    std::optional<nlohmann::json> document = file.load(
-        [format](const nlohmann::json& candidate) { return check_document(candidate, format); });
-    if (!document) {
-        return nlohmann::json::object();
-    }
-    return std::move((*document)["values"]);
-}
-
-std::int32_t int_or(const nlohmann::json& values, std::string_view key, std::int32_t fallback) {
-    const nlohmann::json* value = find_typed(values, clean_utf8(key), "int");
-    return value == nullptr ? fallback : as_int32(*value).value_or(fallback);
-}
-
-void set_typed(nlohmann::json& values, std::string_view key, std::string_view type,
-               nlohmann::json value) {
-    nlohmann::json entry = nlohmann::json::object();
-    entry[std::string(type)] = std::move(value);
-    values[clean_utf8(key)] = std::move(entry);
-}
-
-std::string check_document(const nlohmann::json& document, std::string_view format) {
-    if (!document.is_object()) {
-        return std::string("the top level is not an object but ") + document.type_name();
-    }
-    const auto tag = document.find("format");
-    if (tag == document.end() || !tag->is_string() ||
-        tag->get_ref<const std::string&>() != format) {
-        return "\"format\" is not \"" + std::string(format) + "\"";
-    }
-    const auto values = document.find("values");
-    if (values == document.end()) {
-        return "no \"values\"";
-    }
-    if (!values->is_object()) {
-        return "\"values\" is not an object";
-    }
-    return {};
-}
-
-std::string dump_document(std::string_view format, const nlohmann::json& values) {
-    nlohmann::json document = nlohmann::json::object();
-    document["format"] = format;
-    document["version"] = kVersion;
-    document["values"] = values;
-    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-}
-
-const nlohmann::json* find_typed(const nlohmann::json& values, std::string_view key,
-                                 std::string_view type) {
-    if (!values.is_object()) {
-        return nullptr;
-    }
-    const auto entry = values.find(key);
-    if (entry == values.end() || !entry->is_object() || entry->size() != 1) {
-        return nullptr;
-    }
-    const auto value = entry->find(type);
-    return value == entry->end() ? nullptr : &*value;
-}
-
-std::optional<std::int32_t> as_int32(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (number <= static_cast<std::uint64_t>(INT32_MAX)) {
-            return static_cast<std::int32_t>(number);
-        }
-        return std::nullopt;
-    }
-    if (value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
-        if (number >= INT32_MIN && number <= INT32_MAX) {
-            return static_cast<std::int32_t>(number);
-        }
-    }
-    return std::nullopt;
-}
-
-std::string clean_utf8(std::string_view text) {
-    // Fast path: plain ASCII is always valid.
-    bool ascii = true;
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (ascii) {
-        return std::string(text);
-    }
-    try {
-        const std::string quoted =
-            nlohmann::json(std::string(text))
-                .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        return nlohmann::json::parse(quoted).get<std::string>();
-    } catch (const std::exception&) {
-        return std::string();
-    }
-}
-
-}  // namespace stored
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cerrno>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -10,12 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/disk.h"
 #include "engine/log.h"
+#include "engine/posix_disk.h"
 
 namespace engine {
 
 // One JSON document kept durably on disk, with a backup of the previous good copy. The save store
-// and the preferences store each own one; this is the only place that calls fsync and rename.
+// and the preferences store each own one; this is the only place that decides when bytes and names
+// are flushed and renamed (through a Disk, see disk.h).
 //
 // Files, for the target "save.json":
 //   save.json          the current document
@@ -25,16 +27,20 @@ namespace engine {
 //   save.json.bad-<n>  a file that could not be used, set aside for inspection and never deleted
 //                      (n = 1, 2, ...; a bad backup becomes save.json.bak.bad-<n>)
 //
-// Writing replaces a file whole: the bytes go to the temporary file in the same folder, which is
-// fsynced and renamed over the target; then the folder is fsynced. Before the target is replaced,
+// Writing replaces a file whole: the bytes go to the temporary file in the same folder, created
+// exclusively and never through a link, which is flushed and renamed over the target; then the
+// folder is flushed. Before the target is replaced,
 // its last good contents (as read or written by this object) are written the same way to the
 // backup. At every moment the target holds either the old or the new document, never a mix, and
 // the backup holds an older good one. A missing folder is created.
 //
 // Reading tries the target, then the backup, then gives nothing (the caller's defaults). A missing
 // file is normal (one info line when neither exists). A file that is empty, truncated, not JSON,
-// nested absurdly deep, too large or of the wrong shape (the caller's validator says) is logged
-// with one line saying why and what was used instead, and set aside.
+// nested absurdly deep, too large, of the wrong shape (the caller's validator says), a link or not
+// a regular file is logged with one line saying why and what was used instead, and set aside.
+// A target that exists but may not be read (permission, or an I/O error twice) is not damaged: it
+// is left in place, said once, and never written over while this object lives (writes report
+// failure, quietly).
 //
 // Nothing here throws; failures are logged and reported. A write that fails is logged once per
 // streak of failures (and once more, as info, when writing works again).
@@ -54,13 +60,20 @@ class DurableFile {
     };
 
     // `label` starts every log line ("save store", "preferences").
-    DurableFile(std::filesystem::path path, Log& log, std::string label);
+    DurableFile(std::filesystem::path path, Log& log, std::string label,
+                Disk& disk = PosixDisk::shared());
     DurableFile(const DurableFile&) = delete;
     DurableFile& operator=(const DurableFile&) = delete;
 
     // Reads the target, else the backup; logs and sets aside bad files (see above).
     std::optional<nlohmann::json> load(const Validator& validate);
     Source loaded_from() const { return loaded_from_; }
+    // The backup alone, when it is good; nothing is set aside or logged.
+    std::optional<nlohmann::json> load_backup(const Validator& validate);
+    // Logs that the value under `key` came from the backup because the target's was unusable.
+    void note_taken_from_backup(std::string_view key);
+    // True when the target could not be read for lack of permission: it is never written.
+    bool left_alone() const { return left_alone_; }
 
     // Replaces the target with `bytes`, durably, after refreshing the backup.
     WriteResult write(std::string_view bytes);
@@ -107,6 +120,7 @@ class DurableFile {
 
     std::filesystem::path path_;
     Log& log_;
+    Disk& disk_;
     std::string label_;
     Source loaded_from_ = Source::none;
     std::optional<std::string> known_good_;    // what the target holds, when known to be good
@@ -114,35 +128,7 @@ class DurableFile {
     bool failing_ = false;
     int failures_ = 0;
     bool backup_failing_ = false;
+    bool left_alone_ = false;
 };
-
-// The document shape both stores use, with the type kept beside each value:
-//   {"format": "<store's format name>", "version": 1,
-//    "values": {"<key>": {"<type>": <value>}, ...}}
-// An entry is an object with exactly one member, named after its type.
-namespace stored {
-
-inline constexpr int kVersion = 1;
-
-// Why `document` is not a store document of `format`; empty when it is.
-std::string check_document(const nlohmann::json& document, std::string_view format);
-// The whole file for `values` (an object of entries). Invalid UTF-8 is replaced, never thrown.
-std::string dump_document(std::string_view format, const nlohmann::json& values);
-// The value of the entry `key` when that entry is {"<type>": value}; null otherwise.
-const nlohmann::json* find_typed(const nlohmann::json& values, std::string_view key,
-                                 std::string_view type);
-// A JSON integer that fits in 32 signed bits.
-std::optional<std::int32_t> as_int32(const nlohmann::json& value);
-// `text` with invalid UTF-8 sequences replaced by U+FFFD, as they would be written.
-std::string clean_utf8(std::string_view text);
-// The entries of the store document in `file` (its backup, or nothing) as a JSON object.
-nlohmann::json load_values(DurableFile& file, std::string_view format);
-// The 32-bit integer under `key`, or `fallback` when it is absent, of another type or too big.
-std::int32_t int_or(const nlohmann::json& values, std::string_view key, std::int32_t fallback);
-// Replaces the entry under `key` with {"<type>": value}.
-void set_typed(nlohmann::json& values, std::string_view key, std::string_view type,
-               nlohmann::json value);
-
-}  // namespace stored
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/fields.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/decimal.h"
 
@@ -24,12 +25,25 @@ class FieldSetter final : public FieldVisitor {
             fitted_ = false;
         }
     }
+    void field(std::string_view name, std::int32_t& value, std::int32_t first,
+               std::int32_t last) override {
+        if (name != name_) {
+            return;
+        }
+        std::int32_t parsed = value;
+        field(name, parsed);
+        if (fitted_ && parsed >= first && parsed <= last) {
+            value = parsed;
+        } else {
+            fitted_ = false;
+        }
+    }
     void field(std::string_view name, float& value) override {
         if (name != name_) {
             return;
         }
         matched_ = true;
-        if (const auto parsed = parse_decimal<float>(value_)) {
+        if (const auto parsed = parse_decimal<float>(value_); parsed && std::isfinite(*parsed)) {
             value = *parsed;
         } else {
             fitted_ = false;
@@ -65,7 +79,56 @@ class FieldSetter final : public FieldVisitor {
     bool fitted_ = true;
 };
 
+// Visits like a setter, changing nothing.
+class FieldProbe final : public FieldVisitor {
+  public:
+    FieldProbe(std::string_view name, std::string_view value) : setter_(name, value), name_(name) {}
+    void field(std::string_view name, std::int32_t& value) override { probe(name, value); }
+    void field(std::string_view name, std::int32_t& value, std::int32_t first,
+               std::int32_t last) override {
+        if (name == name_) {
+            std::int32_t copy = value;
+            setter_.field(name, copy, first, last);
+        }
+    }
+    void field(std::string_view name, float& value) override { probe(name, value); }
+    void field(std::string_view name, bool& value) override { probe(name, value); }
+    void field(std::string_view name, std::string& value) override { probe(name, value); }
+    const FieldSetter& result() const { return setter_; }
+
+  private:
+    template <class T>
+    void probe(std::string_view name, T& value) {
+        if (name == name_) {
+            T copy = value;
+            setter_.field(name, copy);
+        }
+    }
+    FieldSetter setter_;
+    std::string_view name_;
+};
+
 }  // namespace
+
+std::vector<std::string> FieldOverrides::refusals(
+    std::string_view component_type, const std::function<void(FieldVisitor&)>& visit) const {
+    std::vector<std::string> lines;
+    auto found = entries_.find(component_type);
+    if (found == entries_.end()) {
+        return lines;
+    }
+    for (const auto& entry : found->second) {
+        FieldProbe probe(entry.field, entry.value);
+        visit(probe);
+        const std::string name = std::string(component_type) + "." + entry.field;
+        if (!probe.result().matched()) {
+            lines.push_back(std::string(component_type) + " has no field '" + entry.field + "'");
+        } else if (!probe.result().fitted()) {
+            lines.push_back(name + ": '" + entry.value + "' does not fit that field");
+        }
+    }
+    return lines;
+}
 
 bool FieldOverrides::add(std::string_view assignment) {
     const auto dot = assignment.find('.');

@@ -17,6 +17,13 @@ class FieldVisitor {
   public:
     virtual ~FieldVisitor() = default;
     virtual void field(std::string_view name, std::int32_t& value) = 0;
+    // An int that indexes a table: only `first` to `last` may be set.
+    virtual void field(std::string_view name, std::int32_t& value, std::int32_t first,
+                       std::int32_t last) {
+        (void)first;
+        (void)last;
+        field(name, value);
+    }
     virtual void field(std::string_view name, float& value) = 0;
     virtual void field(std::string_view name, bool& value) = 0;
     virtual void field(std::string_view name, std::string& value) = 0;
@@ -58,9 +65,13 @@ class FieldOverrides {
     void set(std::string component, std::string field, std::string value);
     // Applies the switches of `component_type` through `visit`, which hands each field of one
     // component to the visitor it is given. Returns the switches that named no field of that
-    // component or whose value did not fit the field's type.
+    // component or whose value did not fit the field's type or range (a float must be finite).
     std::vector<std::string> apply(std::string_view component_type,
                                    const std::function<void(FieldVisitor&)>& visit) const;
+    // Why a switch of `component_type` cannot be applied, one line each: a field it does not
+    // have, or a value that does not fit the field. Nothing is changed on the component.
+    std::vector<std::string> refusals(std::string_view component_type,
+                                      const std::function<void(FieldVisitor&)>& visit) const;
     bool empty() const { return entries_.empty(); }
     const std::map<std::string, std::vector<Entry>, std::less<>>& entries() const {
         return entries_;

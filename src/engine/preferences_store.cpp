@@ -1,13 +1,26 @@
 #include "engine/preferences_store.h"
 
+#include "engine/store_document.h"
+
 #include <exception>
 #include <utility>
 
 namespace engine {
+namespace {
 
-PreferencesStore::PreferencesStore(std::filesystem::path file, Log& log)
-    : log_(log), file_(std::move(file), log, "preferences") {
-    values_ = stored::load_values(file_, kFormat);
+bool usable(const nlohmann::json& entry) {
+    if (const nlohmann::json* number = stored::typed_value(entry, "int")) {
+        return stored::as_int32(*number).has_value();
+    }
+    const nlohmann::json* text = stored::typed_value(entry, "string");
+    return text != nullptr && text->is_string();
+}
+
+}  // namespace
+
+PreferencesStore::PreferencesStore(std::filesystem::path file, Log& log, Disk& disk)
+    : log_(log), file_(std::move(file), log, "preferences", disk) {
+    values_ = stored::load_values(file_, kFormat, usable);
 }
 
 std::int32_t PreferencesStore::get_int(std::string_view key, std::int32_t fallback) const {

@@ -27,7 +27,8 @@ namespace engine {
 //     }
 //   }
 // A value of the other type, an int outside 32 bits or an entry of an unknown shape reads as the
-// fallback; such entries are kept as they are until that key is set again. A file that is not of
+// fallback; such entries are kept as they are until that key is set again, unless the backup holds
+// a readable value under the same key, which is then used (and logged). A file that is not of
 // this shape counts as corrupt (set aside, backup used, else defaults).
 //
 // A flush that cannot be written is logged once per streak of failures; the values stay in memory
@@ -41,7 +42,7 @@ class PreferencesStore {
     static constexpr std::string_view kFormat = "poppo-preferences";
 
     // Loads `file` (or its backup) at once; a missing file means all defaults.
-    PreferencesStore(std::filesystem::path file, Log& log);
+    PreferencesStore(std::filesystem::path file, Log& log, Disk& disk = PosixDisk::shared());
     PreferencesStore(const PreferencesStore&) = delete;
     PreferencesStore& operator=(const PreferencesStore&) = delete;
 

@@ -35,6 +35,25 @@ bool Runtime::load_scene(std::string_view name) {
     return true;
 }
 
+void Runtime::survey_components(const std::function<void(Component&)>& visit) {
+    Services quiet = services_;
+    quiet.overrides = nullptr;  // the switches are what is being checked
+    const auto survey = [&](const std::string& name, const std::function<void(Scene&)>& build) {
+        Scene scratch(name, quiet);
+        Scene::Batch batch(scratch);
+        build(scratch);
+        scratch.survey_and_retire(visit);
+    };
+    for (const auto& [name, build] : builders_) {
+        survey(name, build);
+    }
+    if (services_.templates != nullptr) {
+        for (const std::string& name : services_.templates->names()) {
+            survey(name, [&name](Scene& scene) { scene.instantiate(name); });
+        }
+    }
+}
+
 std::shared_ptr<const SceneLoad> Runtime::load_scene_async(std::string name) {
     auto load = std::make_shared<SceneLoad>(std::move(name));
     if (!has_scene(load->scene())) {

@@ -52,6 +52,10 @@ class Runtime final : public SceneLoader {
     // Closes the current scene, leaving none.
     void unload_scene();
 
+    // Builds every scene and every template once, in a scratch scene, and hands each component to
+    // `visit` before any of its steps runs; then forgets them. For checking switches up front.
+    void survey_components(const std::function<void(Component&)>& visit);
+
     // One frame of the current scene, then any load that has come due.
     void frame(float dt);
     // Takes effect at the next frame step: the pointer, focus or viewport the event reports.

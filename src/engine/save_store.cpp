@@ -1,5 +1,7 @@
 #include "engine/save_store.h"
 
+#include "engine/store_document.h"
+
 #include <exception>
 #include <string>
 #include <utility>
@@ -14,11 +16,21 @@ std::optional<Date> as_date(const nlohmann::json* value) {
     return Date::parse(value->get_ref<const std::string&>());
 }
 
+bool usable(const nlohmann::json& entry) {
+    if (const nlohmann::json* number = stored::typed_value(entry, "int")) {
+        return stored::as_int32(*number).has_value();
+    }
+    if (const nlohmann::json* flag = stored::typed_value(entry, "bool")) {
+        return flag->is_boolean();
+    }
+    return as_date(stored::typed_value(entry, "date")).has_value();
+}
+
 }  // namespace
 
-SaveStore::SaveStore(std::filesystem::path file, Log& log)
-    : log_(log), file_(std::move(file), log, "save store") {
-    values_ = stored::load_values(file_, kFormat);
+SaveStore::SaveStore(std::filesystem::path file, Log& log, Disk& disk)
+    : log_(log), file_(std::move(file), log, "save store", disk) {
+    values_ = stored::load_values(file_, kFormat, usable);
 }
 
 std::int32_t SaveStore::load_int(std::string_view key, std::int32_t fallback) const {

@@ -29,7 +29,8 @@ namespace engine {
 //   }
 // A value of another type than the one asked for (a bool read as an int), an int outside 32 bits,
 // a malformed or impossible date, or an entry of an unknown shape reads as the fallback; such
-// entries are kept as they are until that key is saved again. A file that is not of this shape
+// entries are kept as they are until that key is saved again, unless the backup holds a readable
+// value under the same key, which is then used (and logged). A file that is not of this shape
 // counts as corrupt (set aside, backup used, else defaults).
 //
 // A save that cannot be written (read-only folder, full disk) is logged once per streak of
@@ -44,7 +45,7 @@ class SaveStore {
     static constexpr std::string_view kFormat = "poppo-save";
 
     // Loads `file` (or its backup) at once; a missing file means all defaults.
-    SaveStore(std::filesystem::path file, Log& log);
+    SaveStore(std::filesystem::path file, Log& log, Disk& disk = PosixDisk::shared());
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
 

@@ -218,6 +218,16 @@ void Scene::register_component(Component& component) {
     }
 }
 
+void Scene::survey_and_retire(const std::function<void(Component&)>& visit) {
+    for (Component* component : components_) {
+        if (!component->removed_) {
+            visit(*component);
+            component->removed_ = true;
+            component->stop_all_routines();
+        }
+    }
+}
+
 void Scene::close_batch() {
     if (--batch_depth_ > 0) {
         return;

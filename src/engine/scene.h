@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,6 +78,10 @@ class Scene {
       private:
         Scene& scene_;
     };
+
+    // Hands every component made so far to `visit`, then retires them all without any of their
+    // steps having run (use inside a Batch): a way to see what a scene or template holds.
+    void survey_and_retire(const std::function<void(Component&)>& visit);
 
     // One frame: starts, the tap, frame steps, routines, tweens, then removals.
     void step(float dt);

@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::string_view kStorePrefix = "market://details?id=";
 constexpr std::string_view kStorePage = "https://play.google.com/store/apps/details?id=";
+// The only files a file: address may open: the pages shipped for that purpose.
+constexpr std::string_view kPagesFolder = "data";
+constexpr std::string_view kPageExtension = ".html";
 
 AddressVerdict refuse(std::string reason) {
     return {std::nullopt, std::move(reason)};
@@ -116,6 +119,11 @@ AddressVerdict resolve_file(std::string_view rest, const std::filesystem::path& 
     target = std::filesystem::weakly_canonical(target, error);
     if (error || !inside(folder, target)) {
         return refuse("file lies outside the game's folder");
+    }
+    const std::string extension = target.extension().string();
+    if (!inside(folder / kPagesFolder, target) || extension.size() != kPageExtension.size() ||
+        !starts_with_nocase(extension, kPageExtension)) {
+        return refuse("file is not one of the game's bundled pages");
     }
     if (!std::filesystem::is_regular_file(target, error)) {
         return refuse("no such page in the game's folder");

@@ -14,8 +14,9 @@ struct AddressVerdict {
 };
 
 // The desktop's rule for opening addresses: https as given; the store scheme
-// "market://details?id=X" as the store's https page; file: addresses only of pages that resolve
-// inside `game_folder` (symlinks followed). Everything else is refused.
+// "market://details?id=X" as the store's https page; file: addresses only of the bundled pages,
+// the .html files that resolve inside `game_folder`/data (symlinks followed), never the program or
+// another file of the game. Everything else is refused.
 AddressVerdict resolve_address(std::string_view address, const std::filesystem::path& game_folder);
 
 }  // namespace platform

@@ -22,16 +22,41 @@ std::string language_of_locale(std::string_view locale) {
     return lower;
 }
 
+namespace {
+
+const char* variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+}  // namespace
+
+bool locale_in_environment() {
+    return variable("LANGUAGE") != nullptr || variable("LC_ALL") != nullptr ||
+           variable("LC_MESSAGES") != nullptr || variable("LANG") != nullptr;
+}
+
 std::string language_from_environment() {
+    // The first variable that is set decides, as setlocale would.
+    std::string_view locale;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0') {
-            // The first variable that is set decides, as setlocale would.
-            const std::string code = language_of_locale(value);
-            return code.empty() ? "en" : code;
+        if (const char* value = variable(name)) {
+            locale = value;
+            break;
         }
     }
-    return "en";
+    // As gettext does, the first entry of LANGUAGE comes before them, unless the locale is the
+    // neutral one on purpose.
+    if (const char* list = variable("LANGUAGE");
+        list != nullptr && locale != "C" && locale != "POSIX") {
+        const std::string_view entries = list;
+        const std::string code = language_of_locale(entries.substr(0, entries.find(':')));
+        if (!code.empty()) {
+            return code;
+        }
+    }
+    const std::string code = language_of_locale(locale);
+    return code.empty() ? "en" : code;
 }
 
 }  // namespace platform

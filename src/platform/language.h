@@ -9,7 +9,10 @@ namespace platform {
 // the neutral locales ("C", "POSIX") and for names that carry no language.
 std::string language_of_locale(std::string_view locale);
 
-// The system language from LC_ALL, LC_MESSAGES or LANG, in that order; "en" when none says.
+// The system language from LC_ALL, LC_MESSAGES or LANG, the first one set deciding, with the first
+// entry of LANGUAGE before them unless the locale is "C" or "POSIX"; "en" when none says.
 std::string language_from_environment();
+// True when any of those variables is set.
+bool locale_in_environment();
 
 }  // namespace platform

@@ -396,7 +396,7 @@ void GameControllerScript::play_once(const engine::SoundClip& clip) {
 }
 
 void GameControllerScript::visit_fields(engine::FieldVisitor& fields) {
-    fields.field("bg_kirikae", bg_kirikae);
+    fields.field("bg_kirikae", bg_kirikae, 0, kBackgroundSets - 1);
     fields.field("speed_densha", speed_densha);
     fields.field("fire_stone_point", fire_stone_point);
     fields.field("speed_suisui", speed_suisui);

@@ -4,6 +4,7 @@
 #include "engine/scene.h"
 #include "shell/Sprite_Change_Script.h"
 #include "shell/field_views.h"
+#include "shell/shell_names.h"
 #include "special/under_canvas.h"
 
 namespace special {
@@ -14,7 +15,7 @@ void BTN_SP_Script::on_start() {
 
 void BTN_SP_Script::onClickAct() {
     play_once(audioSource, se);
-    canvas = scene().find("Canvas");
+    canvas = scene().find(shell::objects::kCanvas);
     copy_under_canvas(scene(), shell::japanese_on(scene()) ? SP_pop_j : SP_pop_e);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "special/sp_Freight_BTN.h"
+#include "special/special_names.h"
 
 namespace special {
 
@@ -23,7 +24,7 @@ void FreightCrossing::on_frame(float dt) {
     at.x += kStep;
     object().set_position(at);
     if (at.x < kGoneX) {
-        if (engine::GameObject* button = scene().find_with_tag("sp_btn_FG").get()) {
+        if (engine::GameObject* button = scene().find_with_tag(tags::kFreightButton).get()) {
             if (auto* freight = button->get_component<sp_Freight_BTN>()) {
                 freight->Addikkai();
             }

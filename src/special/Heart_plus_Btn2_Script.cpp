@@ -2,15 +2,17 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "hearts/hearts_names.h"
 #include "ride/find_controller.h"
 #include "shell/Sprite_Change_Script.h"
 #include "shell/field_views.h"
+#include "shell/shell_names.h"
 #include "special/under_canvas.h"
 
 namespace special {
 
 void Heart_plus_Btn2_Script::on_start() {
-    if (engine::GameObject* ledger = scene().find("heart_controller").get()) {
+    if (engine::GameObject* ledger = scene().find(hearts::objects::kLedger).get()) {
         anotherScript = ledger->component_handle<hearts::heart_controller_Script>();
     }
     anotherScript2 = ride::find_controller(scene());
@@ -24,7 +26,7 @@ void Heart_plus_Btn2_Script::onClickAct() {
     const bool japanese = shell::japanese_on(scene());
     const std::string& popup = ad_Timer2 != 0 ? (japanese ? Heart_plus_1_j : Heart_plus_1_e)
                                               : (japanese ? Heart_plus_0_j2 : Heart_plus_0_e2);
-    canvas = scene().find("Canvas");
+    canvas = scene().find(shell::objects::kCanvas);
     copy_under_canvas(scene(), popup);
     close_own_popup(object());
 }

@@ -6,8 +6,11 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "hearts/hearts_names.h"
 #include "shell/Sprite_Change_Script.h"
 #include "shell/field_views.h"
+#include "shell/shell_names.h"
+#include "special/special_names.h"
 #include "special/under_canvas.h"
 
 namespace special {
@@ -24,7 +27,7 @@ void tint_tree(engine::GameObject& object, engine::Color tint) {
 }  // namespace
 
 void SpItemPurchase::on_start() {
-    if (engine::GameObject* ledger = scene().find("heart_controller").get()) {
+    if (engine::GameObject* ledger = scene().find(hearts::objects::kLedger).get()) {
         anotherScript = ledger->component_handle<hearts::heart_controller_Script>();
     }
     if (hearts::heart_controller_Script* ledger = anotherScript.get()) {
@@ -42,7 +45,7 @@ void SpItemPurchase::grey_when_short() {
 
 void SpItemPurchase::onClickAct() {
     const bool japanese = shell::japanese_on(scene());
-    canvas = scene().find("Canvas");
+    canvas = scene().find(shell::objects::kCanvas);
     if (heart < hearts::heart_controller_Script::kItemPrice) {
         const std::string& top_up = ad_Timer2 != 0
                                         ? (japanese ? Heart_plus_1_j_2 : Heart_plus_1_e_2)
@@ -62,7 +65,7 @@ void SpItemPurchase::onClickAct() {
     }
     copy_under_canvas(scene(), SP_item_BTN);
     copy_under_canvas(scene(), SP_Time);
-    scene().remove_first_with_tag("SP_BTN");
+    scene().remove_first_with_tag(tags::kSpButton);
     close_own_popup(object());
     if (!additive_) {
         log().info("ハート5以上" + std::to_string(heart));

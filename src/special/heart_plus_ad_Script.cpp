@@ -3,12 +3,13 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "shell/field_views.h"
+#include "special/special_names.h"
 #include "special/under_canvas.h"
 
 namespace special {
 
 void heart_plus_ad_Script::on_start() {
-    if (engine::GameObject* managers = scene().find("AdMobObject").get()) {
+    if (engine::GameObject* managers = scene().find(objects::kAdManagers).get()) {
         anotherScript = managers->component_handle<ads::AdMobReward>();
     }
 }

@@ -5,13 +5,15 @@
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "hearts/hearts_names.h"
 #include "shell/field_views.h"
+#include "special/special_names.h"
 #include "special/under_canvas.h"
 
 namespace special {
 
 void sp_Freight_BTN::on_start() {
-    if (engine::GameObject* ledger = scene().find("heart_controller").get()) {
+    if (engine::GameObject* ledger = scene().find(hearts::objects::kLedger).get()) {
         anotherScript = ledger->component_handle<hearts::heart_controller_Script>();
     }
     anim = object().component_handle<engine::Animator>();
@@ -32,7 +34,7 @@ void sp_Freight_BTN::onClickAct() {
         return;
     }
     const std::int32_t chosen = draw_avoiding_last();
-    scene().remove_first_with_tag("freight");
+    scene().remove_first_with_tag(tags::kFreight);
     send(chosen);
     list = chosen;
 }
@@ -63,7 +65,7 @@ engine::Routine sp_Freight_BTN::DelayCoroutine() {
     anotherScript.call(&hearts::heart_controller_Script::SP_BTN_ONOFF);
     co_await wait(0.2);
     object().remove();
-    scene().remove_first_with_tag("freight");
+    scene().remove_first_with_tag(tags::kFreight);
 }
 
 void sp_Freight_BTN::visit_fields(engine::FieldVisitor& fields) {

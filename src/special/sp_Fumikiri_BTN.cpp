@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "hearts/hearts_names.h"
 #include "ride/find_controller.h"
 #include "shell/field_views.h"
 #include "special/under_canvas.h"
@@ -9,7 +10,7 @@
 namespace special {
 
 void sp_Fumikiri_BTN::on_start() {
-    if (engine::GameObject* ledger = scene().find("heart_controller").get()) {
+    if (engine::GameObject* ledger = scene().find(hearts::objects::kLedger).get()) {
         anotherScript = ledger->component_handle<hearts::heart_controller_Script>();
     }
     anotherScript2 = ride::find_controller(scene());

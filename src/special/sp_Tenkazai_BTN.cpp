@@ -7,14 +7,15 @@
 #include "engine/scene.h"
 #include "ride/find_controller.h"
 #include "shell/field_views.h"
+#include "shell/shell_names.h"
 
 namespace special {
 
 void sp_Tenkazai_BTN::on_start() {
-    canvas = scene().find("Canvas");
+    canvas = scene().find(shell::objects::kCanvas);
     GameController = ride::find_controller(scene());
     anim = object().component_handle<engine::Animator>();
-    if (engine::GameObject* folder = scene().find("_ScriptFolder").get()) {
+    if (engine::GameObject* folder = scene().find(shell::objects::kScriptFolder).get()) {
         SE_script = folder->component_handle<shell::Audio_Controller>();
     }
     SE_script.call(&shell::Audio_Controller::kirakira_se);

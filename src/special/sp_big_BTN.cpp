@@ -2,14 +2,16 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "hearts/hearts_names.h"
 #include "ride/find_controller.h"
+#include "ride/ride_names.h"
 #include "shell/field_views.h"
 #include "special/under_canvas.h"
 
 namespace special {
 
 void sp_big_BTN::on_start() {
-    if (engine::GameObject* ledger = scene().find("heart_controller").get()) {
+    if (engine::GameObject* ledger = scene().find(hearts::objects::kLedger).get()) {
         anotherScript = ledger->component_handle<hearts::heart_controller_Script>();
     }
     anotherScript2 = ride::find_controller(scene());
@@ -69,7 +71,7 @@ void sp_big_BTN::onClickAct() {
 }
 
 void sp_big_BTN::set_train_scale(float scale) {
-    if (engine::GameObject* train = scene().find_with_tag("densha_0").get()) {
+    if (engine::GameObject* train = scene().find_with_tag(ride::tags::kTrain).get()) {
         train->set_local_scale({scale, scale, 0});
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "shell/shell_names.h"
 
 namespace special {
 
@@ -10,18 +11,18 @@ engine::ObjectHandle copy_under_canvas(engine::Scene& scene, std::string_view te
         return {};
     }
     engine::Placement under_canvas;
-    under_canvas.parent = scene.find("Canvas");
+    under_canvas.parent = scene.find(shell::objects::kCanvas);
     return scene.instantiate(template_name, under_canvas);
 }
 
 void close_own_popup(engine::GameObject& inside) {
     for (engine::GameObject* at = &inside; at != nullptr; at = at->parent().get()) {
-        if (at->has_tag("popup")) {
+        if (at->has_tag(shell::tags::kPopup)) {
             at->remove();
             return;
         }
     }
-    inside.scene().remove_first_with_tag("popup");
+    inside.scene().remove_first_with_tag(shell::tags::kPopup);
 }
 
 void play_once(const engine::ComponentHandle<engine::AudioSource>& source,

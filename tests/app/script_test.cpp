@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/script.h"
@@ -77,10 +82,63 @@ TEST(ScriptParser, BrokenLinesNameFileLineAndReason) {
     }
 }
 
-TEST(ScriptParser, AnUnreadableFileIsAnError) {
+TEST(ScriptParser, AByteOrderMarkIsSkippedAndErrorsShowBytesEscaped) {
+    const auto script = parse_script(
+        "\xEF\xBB\xBF"
+        "at 1 release\n",
+        "s.txt");
+    ASSERT_TRUE(script.ok()) << script.error;
+    EXPECT_EQ(script.actions.size(), 1u);
+
+    EXPECT_EQ(parse_script("at 1 \x1b[2J"
+                           "jump\xff\n",
+                           "s.txt")
+                  .error,
+              "s.txt:1: unknown action '\\x1b[2Jjump\\xff'");
+    EXPECT_EQ(parse_script("at 1 tap 0 \xEF\xBB\xBF\n", "s.txt").error,
+              "s.txt:1: expected a number, got '\\xef\\xbb\\xbf'");
+}
+
+struct ScriptFileTest : ::testing::Test {
+    ScriptFileTest()
+        : folder(std::filesystem::temp_directory_path() /
+                 ("poppo-script-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(folder);
+    }
+    ~ScriptFileTest() override { std::filesystem::remove_all(folder); }
+    std::filesystem::path folder;
+};
+
+TEST_F(ScriptFileTest, OnlyARegularFileOfASaneSizeIsRead) {
     EXPECT_EQ(app::load_script("/nonexistent/s.txt").error,
               "--script: cannot read '/nonexistent/s.txt'");
-    EXPECT_FALSE(app::load_script("/").ok());
+    EXPECT_EQ(app::load_script(folder).error,
+              "--script: cannot read '" + folder.string() + "': it is not a regular file");
+
+    // A FIFO with no writer would block an ordinary open for ever.
+    const auto fifo = folder / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(app::load_script(fifo).error,
+              "--script: cannot read '" + fifo.string() + "': it is not a regular file");
+
+    const auto big = folder / "big.txt";
+    {
+        std::ofstream out(big);
+        for (std::size_t i = 0; i * 13 <= app::kMaxScriptBytes; ++i) {
+            out << "at 1 release\n";
+        }
+    }
+    EXPECT_EQ(app::load_script(big).error,
+              "--script: cannot read '" + big.string() + "': it is larger than 1048576 bytes");
+    const auto odd = folder /
+                     "odd\x1b]"
+                     "name.txt";
+    std::ofstream(odd) << "at 1 release\n";
+    EXPECT_TRUE(app::load_script(odd).ok());
+    EXPECT_EQ(app::load_script(folder / "gone\x1b"
+                                        ".txt")
+                  .error,
+              "--script: cannot read '" + folder.string() + "/gone\\x1b.txt'");
 }
 
 }  // namespace

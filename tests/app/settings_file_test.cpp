@@ -3,7 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <utility>
+#include <vector>
 #include "app/settings_file.h"
 
 #include "engine/component.h"
@@ -64,6 +68,57 @@ TEST_F(SettingsFileTest, MissingOrDamagedFilesLeaveTheBuiltInValues) {
     app::load_settings_file(file, overrides, log);
     EXPECT_TRUE(overrides.empty());
     EXPECT_TRUE(log.contains("settings:"));
+}
+
+TEST_F(SettingsFileTest, AFolderOrFifoInItsPlaceIsRefusedWithOneLineWithoutWaiting) {
+    const fs::path odd = file.string() + ".odd";
+    for (const bool fifo : {false, true}) {
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(odd.c_str(), 0600), 0);
+        } else {
+            ASSERT_TRUE(fs::create_directory(odd));
+        }
+        engine::Log fresh_log;
+        engine::FieldOverrides fresh;
+        app::load_settings_file(odd, fresh, fresh_log);
+        EXPECT_TRUE(fresh.empty());
+        ASSERT_EQ(fresh_log.lines().size(), 1u);
+        EXPECT_NE(fresh_log.lines()[0].find("is not a regular file"), std::string::npos)
+            << fresh_log.lines()[0];
+        fs::remove(odd);
+    }
+}
+
+TEST_F(SettingsFileTest, AValueOutOfItsFieldsRangeOrNotFiniteIsRefused) {
+    struct Table final : engine::Component {
+        std::string_view type_name() const override { return "Table"; }
+        void visit_fields(engine::FieldVisitor& fields) override {
+            fields.field("index", index, 0, 7);
+            fields.field("scale", scale);
+        }
+        std::int32_t index = 2;
+        float scale = 1;
+    };
+    for (const auto& [assignment, refused] :
+         std::vector<std::pair<std::string, bool>>{{"Table.index=7", false},
+                                                   {"Table.index=0", false},
+                                                   {"Table.index=8", true},
+                                                   {"Table.index=99", true},
+                                                   {"Table.index=-1", true},
+                                                   {"Table.scale=2.5", false},
+                                                   {"Table.scale=nan", true},
+                                                   {"Table.scale=inf", true}}) {
+        engine::FieldOverrides one;
+        ASSERT_TRUE(one.add(assignment));
+        Table table;
+        const auto misfits =
+            one.apply("Table", [&](engine::FieldVisitor& v) { table.visit_fields(v); });
+        EXPECT_EQ(misfits.size(), refused ? 1u : 0u) << assignment;
+        if (refused) {
+            EXPECT_EQ(table.index, 2) << assignment;
+            EXPECT_EQ(table.scale, 1) << assignment;
+        }
+    }
 }
 
 }  // namespace

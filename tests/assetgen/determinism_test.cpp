@@ -405,6 +405,50 @@ TEST_F(AssetgenOutput, NoTwoTrainsLookTheSame) {
     }
 }
 
+// The road's 120 cars come from one drawing with parameters; compared block by block (20 px
+// squares, mean colour), every two of them must differ clearly in a fair part of the picture.
+TEST_F(AssetgenOutput, NoTwoRoadCarsLookAlike) {
+    constexpr int kBlock = 20;
+    std::vector<std::vector<int>> looks;
+    std::vector<std::string> names;
+    for (int stream = 0; stream < 2; ++stream) {
+        for (int i = 0; i < 60; ++i) {
+            names.push_back("car_" + std::to_string(stream) + "_" + std::to_string(i));
+            ASSERT_TRUE(manifest_["sprites"].contains(names.back())) << names.back();
+            const SpritePixels p = pixels(names.back());
+            const int h = sprite(names.back())["h"].get<int>();
+            std::vector<int> look;
+            for (int by = 0; by + kBlock <= h; by += kBlock) {
+                for (int bx = 0; bx + kBlock <= p.w(); bx += kBlock) {
+                    for (int shift = 0; shift < 32; shift += 8) {
+                        int sum = 0;
+                        for (int y = by; y < by + kBlock; ++y) {
+                            for (int x = bx; x < bx + kBlock; ++x) {
+                                sum += static_cast<int>((p.at(x, y) >> shift) & 0xFF);
+                            }
+                        }
+                        look.push_back(sum / (kBlock * kBlock));
+                    }
+                }
+            }
+            looks.push_back(std::move(look));
+        }
+    }
+    for (std::size_t a = 0; a < looks.size(); ++a) {
+        for (std::size_t b = a + 1; b < looks.size(); ++b) {
+            int blocks = 0;
+            for (std::size_t k = 0; k + 3 < looks[a].size(); k += 4) {
+                int d = 0;
+                for (std::size_t c = 0; c < 4; ++c) {
+                    d += std::abs(looks[a][k + c] - looks[b][k + c]);
+                }
+                blocks += d > 40 ? 1 : 0;
+            }
+            EXPECT_GE(blocks, 8) << names[a] << " and " << names[b] << " look alike";
+        }
+    }
+}
+
 // Sizes the ride's layout needs: notch buttons stay easy to hit (one unit is 4.5% of a 20:9
 // phone's width) and the lever panel spans the lever's travel of three units.
 TEST_F(AssetgenOutput, DrivingControlsAreBigEnoughForTheirJob) {

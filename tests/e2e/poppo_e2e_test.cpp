@@ -29,10 +29,6 @@ using e2e::run_program;
 
 namespace fs = std::filesystem;
 
-// SDL loads and unloads display and sound libraries whose own allocations LeakSanitizer reports
-// at exit (dbus, X11, from modules already unloaded); runs that open them ignore leaks.
-constexpr const char* kSystemLibraryLeaksIgnored = "detect_leaks=0";
-
 // A data folder, an assets folder and room for outputs, removed afterwards.
 class Poppo : public ::testing::Test {
   protected:
@@ -97,7 +93,7 @@ TEST_F(Poppo, BadInputExitsTwoWithOneClearLine) {
         std::string line;
     } cases[] = {
         {{"--bogus"}, "poppo: unknown option '--bogus' (see --help)"},
-        {{"--fps", "0"}, "poppo: --fps: expected a positive number, got '0'"},
+        {{"--fps", "0"}, "poppo: --fps: expected a rate from 1 to 1000, got '0'"},
         {{"--date", "2027-13-40"},
          "poppo: --date: expected a real day as YYYY-MM-DD, got '2027-13-40'"},
         {headless({"--script", script}), "poppo: " + script + ":3: unknown action 'jump'"},
@@ -108,12 +104,42 @@ TEST_F(Poppo, BadInputExitsTwoWithOneClearLine) {
          "poppo: --assets: cannot read /nonexistent/manifest.json"},
         {headless({"--dump", "/nonexistent/d.json"}),
          "poppo: --dump: no folder '/nonexistent' to write into"},
+        {headless({"--set", "NoSuchScript.speed=1"}),
+         "poppo: --set: no component class 'NoSuchScript' (in 'NoSuchScript.speed=1')"},
+        {headless({"--set", "GameControllerScript.no_such_field=1"}),
+         "poppo: --set: GameControllerScript has no field 'no_such_field'"},
+        {headless({"--set", "GameControllerScript.bg_kirikae=fast"}),
+         "poppo: --set: GameControllerScript.bg_kirikae: 'fast' does not fit that field"},
+        {headless({"--set", "GameControllerScript.bg_kirikae=99"}),
+         "poppo: --set: GameControllerScript.bg_kirikae: '99' does not fit that field"},
+        {headless({"--set", "GameControllerScript.speed_densha=nan"}),
+         "poppo: --set: GameControllerScript.speed_densha: 'nan' does not fit that field"},
+        {{"--compass", "nan"}, "poppo: --compass: expected degrees from 0 to below 360, got 'nan'"},
+        {{"--fps", "1e-300"}, "poppo: --fps: expected a rate from 1 to 1000, got '1e-300'"},
+        {{"--lang", "e\nn"}, "poppo: --lang: expected ja or en, got 'e\\x0an'"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = run(c.arguments);
         EXPECT_EQ(outcome.status, 2) << c.line;
         EXPECT_EQ(lines_of(outcome.err), std::vector<std::string>{c.line});
     }
+}
+
+TEST_F(Poppo, SwitchesThatFitStartTheGame) {
+    const fs::path dump = root / "d.json";
+    const Outcome outcome =
+        run(headless({"--scene", "MainScene", "--frames", "2", "--set",
+                      "GameControllerScript.bg_kirikae=7", "--dump", dump.string()}));
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const auto json = nlohmann::json::parse(read_all(dump));
+    bool found = false;
+    for (const auto& object : json["objects"]) {
+        if (object["components"].contains("GameControllerScript")) {
+            EXPECT_EQ(object["components"]["GameControllerScript"]["bg_kirikae"], 7);
+            found = true;
+        }
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(Poppo, HeadlessRunWritesScreenshotAndDump) {
@@ -156,14 +182,11 @@ TEST_F(Poppo, ScreenshotTakesTheWindowSizeAndFramesEndTheRun) {
 }
 
 TEST_F(Poppo, WithoutADisplayAWindowRunExitsTwoNamingTheWayOut) {
-    const Outcome outcome = run({"--seconds", "1", "--data-dir", (root / "data").string()},
-                                {{"DISPLAY", ""},
-                                 {"WAYLAND_DISPLAY", ""},
-                                 {"SDL_VIDEODRIVER", ""},
-                                 // As a login session has; without it Wayland's library adds
-                                 // a line of its own.
-                                 {"XDG_RUNTIME_DIR", root.string()},
-                                 {"LSAN_OPTIONS", kSystemLibraryLeaksIgnored}});
+    const Outcome outcome =
+        run({"--seconds", "1", "--data-dir", (root / "data").string()}, {{"DISPLAY", ""},
+                                                                         {"WAYLAND_DISPLAY", ""},
+                                                                         {"SDL_VIDEODRIVER", ""},
+                                                                         {"XDG_RUNTIME_DIR", ""}});
     EXPECT_EQ(outcome.status, 2);
     const auto lines = lines_of(outcome.err);
     ASSERT_EQ(lines.size(), 1u) << outcome.err;
@@ -180,8 +203,8 @@ class PoppoWindow : public Poppo {
     }
     Outcome run_in_xvfb(std::vector<std::string> arguments,
                         std::map<std::string, std::string> env = {}) {
+        // The leak check stays on: the program itself suppresses only D-Bus's leaks.
         arguments.insert(arguments.begin(), {"-a", POPPO_BINARY});
-        env["LSAN_OPTIONS"] = kSystemLibraryLeaksIgnored;
         return run(arguments, env, "xvfb-run");
     }
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -349,6 +351,30 @@ TEST_F(HeartLedger, PropertiesWriteWithoutSaving) {
     EXPECT_EQ(ledger().sp_BTN_on, 1);
     EXPECT_EQ(world.save_store().load_int("heartCount", 0), 10);
     EXPECT_EQ(shown_count(), "10");
+}
+
+}  // namespace
+
+namespace {
+
+// A hand-edited save can hold any count; grants and debits stop at the ends of the range.
+TEST_F(HeartLedger, CountsAtTheEndsOfTheRangeSaturate) {
+    constexpr int kMost = std::numeric_limits<std::int32_t>::max();
+    constexpr int kLeast = std::numeric_limits<std::int32_t>::min();
+    launch({.easy_done = true, .kidou_count = 1, .hearts = kMost, .last_day = Date{2027, 1, 9}});
+    EXPECT_EQ(ledger().heart, kMost) << "the next day's grant";
+    ledger().add_Heart();
+    ledger().add_Heart2();
+    EXPECT_EQ(ledger().heart, kMost);
+    EXPECT_EQ(world.save_store().load_int("heartCount", 0), kMost);
+    ledger().Heart() = kLeast;
+    ledger().subtraction_Heart();
+    EXPECT_EQ(ledger().heart, kLeast);
+}
+
+TEST_F(HeartLedger, CarryOverOfTheMostHeartsSaturates) {
+    launch({.kidou = 5, .save_heart = std::numeric_limits<std::int32_t>::max()});
+    EXPECT_EQ(ledger().heart, std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace

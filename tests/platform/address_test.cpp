@@ -12,17 +12,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A game folder with one bundled page, a page outside it, and a symlink pointing out.
+// A game folder with one bundled page, a page outside it, a symlink pointing out, and files of
+// the game that are not pages.
 class AddressRule : public ::testing::Test {
   protected:
     AddressRule() {
         root = fs::temp_directory_path() / ("poppo-address-" + std::to_string(::getpid()));
         game = root / "game";
         fs::remove_all(root);
-        fs::create_directories(game / "pages");
-        std::ofstream(game / "pages" / "privacy policy.html") << "<p>";
+        fs::create_directories(game / "data");
+        std::ofstream(game / "data" / "privacy policy.html") << "<p>";
         std::ofstream(root / "outside.html") << "<p>";
-        fs::create_symlink(root / "outside.html", game / "pages" / "sneaky.html");
+        std::ofstream(game / "poppo") << "\x7f"
+                                         "ELF";
+        std::ofstream(game / "data" / "settings.json") << "{}";
+        fs::create_directories(game / "assets");
+        std::ofstream(game / "assets" / "page.html") << "<p>";
+        fs::create_symlink(root / "outside.html", game / "data" / "sneaky.html");
     }
     ~AddressRule() override { fs::remove_all(root); }
 
@@ -35,7 +41,7 @@ class AddressRule : public ::testing::Test {
 };
 
 TEST_F(AddressRule, AllowedAddressesAndWhatTheDesktopOpens) {
-    const std::string page = fs::canonical(game / "pages" / "privacy policy.html").string();
+    const std::string page = fs::canonical(game / "data" / "privacy policy.html").string();
     const std::string page_address =
         "file://" + page.substr(0, page.rfind('/')) + "/privacy%20policy.html";
     const struct {
@@ -47,7 +53,7 @@ TEST_F(AddressRule, AllowedAddressesAndWhatTheDesktopOpens) {
         {"market://details?id=com.example.poppo",
          "https://play.google.com/store/apps/details?id=com.example.poppo"},
         {"file://" + page_address.substr(7), page_address},
-        {"file:pages/privacy%20policy.html", page_address},
+        {"file:data/privacy%20policy.html", page_address},
         {"file://localhost" + page_address.substr(7), page_address},
     };
     for (const auto& c : cases) {
@@ -72,13 +78,18 @@ TEST_F(AddressRule, RefusesEverythingElse) {
         "market://details?id=",
         "file://" + outside,
         "file:../outside.html",
-        "file:pages/../../outside.html",
-        "file:pages/sneaky.html",
-        "file:pages/missing.html",
-        "file:pages",
+        "file:data/../../outside.html",
+        "file:data/sneaky.html",
+        "file:data/missing.html",
+        "file:data",
         "file://otherhost/etc/passwd",
-        "file:pages/privacy%00policy.html",
-        "file:pages/privacy%zzpolicy.html",
+        "file:data/privacy%00policy.html",
+        "file:data/privacy%zzpolicy.html",
+        "file:poppo",
+        "file://" + fs::canonical(game / "poppo").string(),
+        "file:data/settings.json",
+        "file:assets/page.html",
+        "file:data/../assets/page.html",
     };
     for (const auto& address : refused) {
         const auto verdict = platform::resolve_address(address, game);

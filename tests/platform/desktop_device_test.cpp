@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "platform/desktop_device.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/language.h"
+#include "platform/sdl/system_language.h"
 
 namespace {
 
@@ -103,6 +106,48 @@ TEST(Language, LocaleNamesGiveTheirLanguage) {
     };
     for (const auto& [locale, language] : cases) {
         EXPECT_EQ(platform::language_of_locale(locale), language) << locale;
+    }
+}
+
+// The locale variables as a POSIX program reads them: LC_ALL over LC_MESSAGES over LANG, and the
+// first entry of LANGUAGE over all three unless the locale is "C".
+TEST(Language, TheEnvironmentDecidesInPosixOrder) {
+    const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    struct Case {
+        const char* values[4];
+        const char* language;
+    };
+    const Case cases[] = {
+        {{"", "", "", ""}, "en"},
+        {{"", "", "", "ja_JP.UTF-8"}, "ja"},
+        {{"", "ja_JP.UTF-8", "", "en_US.UTF-8"}, "ja"},
+        {{"", "", "ja_JP.UTF-8", "en_US.UTF-8"}, "ja"},
+        {{"", "en_GB", "ja_JP", "ja_JP"}, "en"},
+        {{"ja:en", "", "", "en_US.UTF-8"}, "ja"},
+        {{"ja", "C", "", ""}, "en"},
+        {{"", "C", "", "ja_JP"}, "en"},
+        {{":", "", "", "ja_JP"}, "ja"},
+    };
+    std::vector<std::optional<std::string>> saved;
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        saved.push_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+    }
+    for (const Case& c : cases) {
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            ::setenv(names[i], c.values[i], 1);
+        }
+        const std::string where =
+            std::string(c.values[0]) + "|" + c.values[1] + "|" + c.values[2] + "|" + c.values[3];
+        EXPECT_EQ(platform::language_from_environment(), c.language) << where;
+        EXPECT_EQ(platform::sdl::system_language(), c.language) << where;
+    }
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        if (saved[i]) {
+            ::setenv(names[i], saved[i]->c_str(), 1);
+        } else {
+            ::unsetenv(names[i]);
+        }
     }
 }
 

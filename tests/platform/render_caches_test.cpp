@@ -57,6 +57,24 @@ TEST(PageCache, MakeAllReadsEveryPageThatCanBeRead) {
     EXPECT_EQ(pages.made, (std::vector<int>{1, 1, 1}));
 }
 
+TEST(PageCache, LettingGoDropsAtOnceButKeepsAPageWantedBackWithinTheIdleTime) {
+    CountedPages pages;
+    pages.cache.get(0, 0.0);
+    pages.cache.let_go(0, 0.0);
+    EXPECT_FALSE(pages.cache.holds(0)) << "let go before its idle time";
+
+    pages.cache.get(0, 4.0);
+    pages.cache.let_go(0, 4.0);
+    EXPECT_TRUE(pages.cache.holds(0)) << "wanted back 4 s after it was let go";
+    pages.cache.get(0, 12.0);
+    pages.cache.let_go(0, 12.0);
+    EXPECT_TRUE(pages.cache.holds(0)) << "still wanted within the idle time of the last refusal";
+    EXPECT_EQ(pages.made[0], 2);
+
+    pages.cache.let_go(0, 30.0);
+    EXPECT_FALSE(pages.cache.holds(0)) << "not wanted for longer than the idle time";
+}
+
 SurfacePtr square(int side) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
 }

@@ -78,6 +78,13 @@ Catalogue build_catalogue() {
     register_ride_texts(catalogue);
     register_ride_sounds(catalogue);
     register_corner_assets(catalogue);
+    register_firebox_sprites(catalogue);
+    register_special_assets(catalogue);
+    register_road_car_sprites(catalogue);
+    register_road_line_sprites(catalogue);
+    register_road_work_sprites(catalogue);
+    register_road_character_sprites(catalogue);
+    register_road_sounds(catalogue);
     return catalogue;
 }
 

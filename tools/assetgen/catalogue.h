@@ -137,6 +137,13 @@ void register_station_sprites(Catalogue& catalogue);
 void register_ride_texts(Catalogue& catalogue);
 void register_ride_sounds(Catalogue& catalogue);
 void register_corner_assets(Catalogue& catalogue);
+void register_firebox_sprites(Catalogue& catalogue);
+void register_special_assets(Catalogue& catalogue);
+void register_road_car_sprites(Catalogue& catalogue);
+void register_road_line_sprites(Catalogue& catalogue);
+void register_road_work_sprites(Catalogue& catalogue);
+void register_road_character_sprites(Catalogue& catalogue);
+void register_road_sounds(Catalogue& catalogue);
 
 // The full catalogue: every subsystem's registration, in one list.
 Catalogue build_catalogue();

@@ -309,13 +309,25 @@ void draw_preview(cairo_t* cr, const PreviewDef& preview,
     cairo_restore(cr);
 }
 
-// Every sprite on one sheet, scaled to fit a cell, on a checkerboard so that transparency shows;
-// the previews come first.
+// The page after the first of a contact sheet: "sheet.png", "sheet_2.png", ...
+fs::path sheet_page(const fs::path& file, int page) {
+    if (page == 0) {
+        return file;
+    }
+    fs::path named = file;
+    named.replace_filename(file.stem().string() + "_" + std::to_string(page + 1) +
+                           file.extension().string());
+    return named;
+}
+
+// Every sprite on a sheet, scaled to fit a cell, on a checkerboard so that transparency shows;
+// the previews come first. A sheet taller than a picture may be goes on over further pages.
 void write_contact_sheet(const Catalogue& catalogue,
                          const std::map<std::string, SpriteDef>& sprites,
                          const std::map<std::string, Surface>& pictures, const Font& font,
                          const fs::path& file) {
     constexpr double kSheetW = 2400;
+    constexpr double kPageMaxH = 20000;
     constexpr double kMaxW = 1180;
     constexpr double kMaxH = 300;
     constexpr double kGap = 16;
@@ -324,8 +336,11 @@ void write_contact_sheet(const Catalogue& catalogue,
         const std::string* name;
         cairo_surface_t* picture;
         double x, y, scale, w, h;
+        int page;
     };
     std::vector<Cell> cells;
+    std::vector<double> page_heights;
+    int page = 0;
     double x = kGap;
     double y =
         kGap + static_cast<double>(catalogue.previews().size()) * (kPreviewH + kLabelH + kGap);
@@ -340,45 +355,61 @@ void write_contact_sheet(const Catalogue& catalogue,
             y += row_h + kGap;
             row_h = 0;
         }
-        cells.push_back({&name, picture.get(), x, y, scale, w * scale, h * scale});
+        if (y + h * scale + kLabelH + kGap > kPageMaxH) {
+            page_heights.push_back(y);
+            ++page;
+            x = kGap;
+            y = kGap;
+            row_h = 0;
+        }
+        cells.push_back({&name, picture.get(), x, y, scale, w * scale, h * scale, page});
         x += cell_w + kGap;
         row_h = std::max(row_h, h * scale + kLabelH);
     }
-    const int sheet_h = static_cast<int>(std::ceil(y + row_h + kGap));
-    Surface sheet = new_surface(static_cast<int>(kSheetW), sheet_h);
-    Context cr(cairo_create(sheet.get()));
-    set_colour(cr.get(), Rgb{0.93, 0.93, 0.95});
-    cairo_paint(cr.get());
-    double preview_y = kGap;
-    for (const auto& [name, preview] : catalogue.previews()) {
-        cairo_save(cr.get());
-        cairo_translate(cr.get(), kGap, preview_y);
-        draw_preview(cr.get(), preview, sprites, pictures);
-        cairo_restore(cr.get());
-        label(cr.get(), font, "preview: " + name, kGap, preview_y + kPreviewH + 19);
-        preview_y += kPreviewH + kLabelH + kGap;
-    }
-    for (const Cell& c : cells) {
-        cairo_save(cr.get());
-        cairo_rectangle(cr.get(), c.x, c.y, c.w, c.h);
-        cairo_clip(cr.get());
-        for (double cy = 0; cy < c.h; cy += 12) {
-            for (double cx = 0; cx < c.w; cx += 12) {
-                const bool dark = (static_cast<int>(cx / 12) + static_cast<int>(cy / 12)) % 2 == 0;
-                set_colour(cr.get(), dark ? Rgb{0.80, 0.80, 0.84} : Rgb{0.98, 0.98, 1.0});
-                cairo_rectangle(cr.get(), c.x + cx, c.y + cy, 12, 12);
-                cairo_fill(cr.get());
+    page_heights.push_back(y + row_h + kGap);
+    for (int p = 0; p < static_cast<int>(page_heights.size()); ++p) {
+        const int sheet_h = static_cast<int>(std::ceil(page_heights[static_cast<std::size_t>(p)]));
+        Surface sheet = new_surface(static_cast<int>(kSheetW), sheet_h);
+        Context cr(cairo_create(sheet.get()));
+        set_colour(cr.get(), Rgb{0.93, 0.93, 0.95});
+        cairo_paint(cr.get());
+        if (p == 0) {
+            double preview_y = kGap;
+            for (const auto& [name, preview] : catalogue.previews()) {
+                cairo_save(cr.get());
+                cairo_translate(cr.get(), kGap, preview_y);
+                draw_preview(cr.get(), preview, sprites, pictures);
+                cairo_restore(cr.get());
+                label(cr.get(), font, "preview: " + name, kGap, preview_y + kPreviewH + 19);
+                preview_y += kPreviewH + kLabelH + kGap;
             }
         }
-        cairo_translate(cr.get(), c.x, c.y);
-        cairo_scale(cr.get(), c.scale, c.scale);
-        cairo_set_source_surface(cr.get(), c.picture, 0, 0);
-        cairo_paint(cr.get());
-        cairo_restore(cr.get());
-        label(cr.get(), font, *c.name, c.x, c.y + c.h + 19);
+        for (const Cell& c : cells) {
+            if (c.page != p) {
+                continue;
+            }
+            cairo_save(cr.get());
+            cairo_rectangle(cr.get(), c.x, c.y, c.w, c.h);
+            cairo_clip(cr.get());
+            for (double cy = 0; cy < c.h; cy += 12) {
+                for (double cx = 0; cx < c.w; cx += 12) {
+                    const bool dark =
+                        (static_cast<int>(cx / 12) + static_cast<int>(cy / 12)) % 2 == 0;
+                    set_colour(cr.get(), dark ? Rgb{0.80, 0.80, 0.84} : Rgb{0.98, 0.98, 1.0});
+                    cairo_rectangle(cr.get(), c.x + cx, c.y + cy, 12, 12);
+                    cairo_fill(cr.get());
+                }
+            }
+            cairo_translate(cr.get(), c.x, c.y);
+            cairo_scale(cr.get(), c.scale, c.scale);
+            cairo_set_source_surface(cr.get(), c.picture, 0, 0);
+            cairo_paint(cr.get());
+            cairo_restore(cr.get());
+            label(cr.get(), font, *c.name, c.x, c.y + c.h + 19);
+        }
+        check(cr.get(), "drawing the contact sheet");
+        write_png(sheet.get(), sheet_page(file, p));
     }
-    check(cr.get(), "drawing the contact sheet");
-    write_png(sheet.get(), file);
 }
 
 }  // namespace

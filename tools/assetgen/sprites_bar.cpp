@@ -178,6 +178,28 @@ void icon_commuter(cairo_t* cr) {
     }
 }
 
+// A heap of coal with the fire it feeds.
+void icon_coal(cairo_t* cr) {
+    flame_path(cr, 75, 74, 44, 46);
+    fill_outlined(cr, palette::orange, 4);
+    flame_path(cr, 75, 72, 22, 26);
+    fill_plain(cr, palette::yellow);
+    const Point lumps[] = {{56, 96}, {94, 96}, {75, 84}};
+    for (const Point& p : lumps) {
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, p.x - 18, p.y + 4);
+        cairo_line_to(cr, p.x - 10, p.y - 12);
+        cairo_line_to(cr, p.x + 8, p.y - 15);
+        cairo_line_to(cr, p.x + 19, p.y - 2);
+        cairo_line_to(cr, p.x + 12, p.y + 13);
+        cairo_line_to(cr, p.x - 9, p.y + 14);
+        cairo_close_path(cr);
+        fill_gradient_outlined(cr, p.y - 15, hex(0x6A6684), p.y + 14, hex(0x34303F), 4);
+        star_path(cr, p.x - 3, p.y - 5, 5, 1.8, 4);
+        fill_plain(cr, palette::white, 0.9);
+    }
+}
+
 void add_button(Catalogue& catalogue, const std::string& name, Rgb rim,
                 std::function<void(cairo_t*)> icon) {
     for (bool used : {false, true}) {
@@ -456,6 +478,7 @@ void register_bar_sprites(Catalogue& catalogue) {
     add_button(catalogue, "btn_item", hex(0xFF8FB8), icon_item);
     add_button(catalogue, "btn_tunnel", hex(0x6CC24A), icon_tunnel);
     add_button(catalogue, "btn_keiteki", hex(0xFF9F40), icon_whistle);
+    add_button(catalogue, "btn_coal", hex(0xE8603A), icon_coal);
     add_button(catalogue, "btn_sl", hex(0xE8443A), icon_steam_train);
     add_button(catalogue, "btn_bg", hex(0x9A6BE0), icon_background);
     add_button(catalogue, "btn_linear", hex(0x8C4FC8),

@@ -43,6 +43,20 @@ class PageCache {
         }
     }
 
+    // Drops a page before its idle time, unless it was dropped early within the idle time
+    // before: a page wanted again so soon is in use and is kept until it goes idle.
+    void let_go(std::size_t index, double now) {
+        if (index >= slots_.size() || !slots_[index].page) {
+            return;
+        }
+        Slot& slot = slots_[index];
+        const bool wanted_back = slot.let_go_at >= 0 && now - slot.let_go_at < idle_seconds_;
+        slot.let_go_at = now;
+        if (!wanted_back) {
+            slot.page = Page{};
+        }
+    }
+
     // Makes every page now, for a picture that must not wait for any.
     void make_all(double now) {
         for (std::size_t index = 0; index < slots_.size(); ++index) {
@@ -64,6 +78,7 @@ class PageCache {
         Page page{};
         bool failed = false;
         double last_used = 0;
+        double let_go_at = -1;
     };
 
     std::vector<Slot> slots_;

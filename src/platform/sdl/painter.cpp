@@ -64,11 +64,11 @@ TexturePtr Painter::read_texture(std::size_t index) {
 
 SurfacePtr Painter::read_surface(std::size_t index) {
     const auto& path = assets_.atlases()[index];
-    const SurfacePtr read(IMG_Load(path.c_str()));
-    // The layout the window's and canvases' surfaces use, so copies need no conversion.
-    SurfacePtr page;
-    if (read) {
-        page.reset(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    SurfacePtr page(IMG_Load(path.c_str()));
+    // Kept in the layout it was read in: sprites change layout as they are scaled, so a page
+    // is never held twice over. Pages without four bytes a pixel cannot be stretched.
+    if (page && page->format->BytesPerPixel != 4) {
+        page.reset(SDL_ConvertSurfaceFormat(page.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     }
     if (!page) {
         log_.warning("cannot load atlas " + path.string() + ": " + SDL_GetError());
@@ -93,7 +93,21 @@ SDL_Surface* Painter::target_surface() const {
 }
 
 void Painter::paint(const engine::Camera& camera, const engine::DrawList& items) {
+    const auto draw_all = [&] {
+        for (const engine::DrawItem& item : items) {
+            if (item.kind == engine::DrawItem::Kind::text) {
+                draw_text(camera, item);
+            } else if (const engine::SpriteFrame* frame = assets_.sprite(item.picture)) {
+                draw_sprite(camera, *frame, item.position.xy(), item.scale, item.rotation,
+                            item.alpha, item.tint);
+            }
+        }
+    };
     if (software_) {
+        finding_missing_ = true;
+        draw_all();
+        finding_missing_ = false;
+        make_missing_sprites();
         if (SDL_Surface* target = target_surface()) {
             SDL_FillRect(target, nullptr,
                          SDL_MapRGB(target->format, kBackground.r, kBackground.g, kBackground.b));
@@ -103,16 +117,37 @@ void Painter::paint(const engine::Camera& camera, const engine::DrawList& items)
                                kBackground.a);
         SDL_RenderClear(&renderer_);
     }
-    for (const engine::DrawItem& item : items) {
-        if (item.kind == engine::DrawItem::Kind::text) {
-            draw_text(camera, item);
-        } else if (const engine::SpriteFrame* frame = assets_.sprite(item.picture)) {
-            draw_sprite(camera, *frame, item.position.xy(), item.scale, item.rotation, item.alpha,
-                        item.tint);
-        }
-    }
+    draw_all();
     textures_.drop_idle(now());
     surfaces_.drop_idle(now());
+}
+
+void Painter::make_missing_sprites() {
+    if (missing_.empty()) {
+        return;
+    }
+    SDL_Surface* target = target_surface();
+    std::ranges::stable_sort(missing_, {}, &Missing::page);
+    for (std::size_t at = 0; at < missing_.size();) {
+        const std::size_t page_index = missing_[at].page;
+        SDL_Surface* page = surfaces_.get(page_index, now());
+        for (; at < missing_.size() && missing_[at].page == page_index; ++at) {
+            const ScaledKey& key = missing_[at].key;
+            if (page == nullptr || target == nullptr || scaled_.find(key) != nullptr) {
+                continue;
+            }
+            if (SurfacePtr made = scale_sprite(*page, key.source, key.w, key.h, key.mirror_x,
+                                               key.mirror_y, target->format->format)) {
+                scaled_.insert(key, std::move(made));
+            }
+        }
+        if (page != nullptr &&
+            static_cast<std::size_t>(page->pitch) * static_cast<std::size_t>(page->h) >
+                kLargePageBytes) {
+            surfaces_.let_go(page_index, now());
+        }
+    }
+    missing_.clear();
 }
 
 void Painter::draw_sprite(const engine::Camera& camera, const engine::SpriteFrame& frame,
@@ -173,12 +208,19 @@ void Painter::copy_scaled(SDL_Surface& target, const engine::SpriteFrame& frame,
     const ScaledKey key{frame.atlas,   {frame.x, frame.y, frame.w, frame.h}, w, h, place.mirror_x,
                         place.mirror_y};
     ScaledSprites::Entry* entry = scaled_.find(key);
+    if (finding_missing_) {
+        if (entry == nullptr) {
+            missing_.push_back({key, static_cast<std::size_t>(frame.atlas)});
+        }
+        return;
+    }
     if (entry == nullptr) {
         SDL_Surface* page = surfaces_.get(static_cast<std::size_t>(frame.atlas), now());
         if (page == nullptr) {
             return;
         }
-        SurfacePtr made = scale_sprite(*page, key.source, w, h, place.mirror_x, place.mirror_y);
+        SurfacePtr made = scale_sprite(*page, key.source, w, h, place.mirror_x, place.mirror_y,
+                                       target.format->format);
         if (!made) {
             return;
         }

@@ -34,6 +34,9 @@ class Painter {
     static constexpr double kPageIdleSeconds = 3;
     // Room for two background sets at 1280x720, so a change of set keeps both while it shows.
     static constexpr std::size_t kScaledBudgetBytes = std::size_t{48} << 20;
+    // A page larger than this (a background set) is let go as soon as its sprites are made, so
+    // that no two of them are held at once; smaller ones wait for the idle time.
+    static constexpr std::size_t kLargePageBytes = std::size_t{6} << 20;
 
     // `software_target` is the surface a software renderer without a window draws into; a
     // window's surface is found from the renderer. Atlases that cannot be read are logged and
@@ -68,6 +71,7 @@ class Painter {
                       SDL_Color mod);
     void copy_scaled(SDL_Surface& target, const engine::SpriteFrame& frame, const Placement& place,
                      float rotation, SDL_Color mod);
+    void make_missing_sprites();
     SDL_Surface* target_surface() const;
     TexturePtr read_texture(std::size_t index);
     SurfacePtr read_surface(std::size_t index);
@@ -83,6 +87,14 @@ class Painter {
     PageCache<TexturePtr> textures_;
     PageCache<SurfacePtr> surfaces_;
     ScaledSprites scaled_{kScaledBudgetBytes};
+    // Software drawing goes over the list twice: first to find the sprites not yet scaled, which
+    // are then made page by page, then to copy them.
+    struct Missing {
+        ScaledKey key;
+        std::size_t page;
+    };
+    bool finding_missing_ = false;
+    std::vector<Missing> missing_;
     std::string language_ = "ja";
 };
 

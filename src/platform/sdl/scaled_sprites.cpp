@@ -97,17 +97,32 @@ void ScaledSprites::trim(const Held* keep) {
 }
 
 SurfacePtr scale_sprite(SDL_Surface& page, const SDL_Rect& source, int w, int h, bool mirror_x,
-                        bool mirror_y) {
-    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, page.format->format));
-    if (!out) {
-        return nullptr;
+                        bool mirror_y, Uint32 format) {
+    if (format == SDL_PIXELFORMAT_UNKNOWN) {
+        format = page.format->format;
     }
     SDL_Rect from = source;
+    SurfacePtr out;
     if (w == source.w && h == source.h) {
+        out.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
+        if (!out) {
+            return nullptr;
+        }
         SDL_SetSurfaceBlendMode(&page, SDL_BLENDMODE_NONE);
         SDL_BlitSurface(&page, &from, out.get(), nullptr);
-    } else if (SDL_SoftStretchLinear(&page, &from, out.get(), nullptr) != 0) {
-        return nullptr;
+    } else {
+        // Stretching needs one layout on both sides; a sprite-sized change of layout after it
+        // is cheaper than keeping a whole page in a second one.
+        out.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, page.format->format));
+        if (!out || SDL_SoftStretchLinear(&page, &from, out.get(), nullptr) != 0) {
+            return nullptr;
+        }
+        if (format != page.format->format) {
+            out.reset(SDL_ConvertSurfaceFormat(out.get(), format, 0));
+            if (!out) {
+                return nullptr;
+            }
+        }
     }
     mirror(*out, mirror_x, mirror_y);
     if (opaque(*out)) {

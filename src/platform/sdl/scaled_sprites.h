@@ -68,9 +68,10 @@ class ScaledSprites {
 };
 
 // `source` of `page` scaled to `w` x `h` with bilinear filtering, mirrored as asked, in the
-// page's pixel format. Fully opaque results copy without blending; others are run-length
-// encoded, so transparent runs cost nothing and opaque ones are plain copies.
+// pixel `format` it will be copied onto (the page's own when not given). Fully opaque results copy
+// without blending; others are run-length encoded, so transparent runs cost nothing and opaque ones
+// are plain copies.
 SurfacePtr scale_sprite(SDL_Surface& page, const SDL_Rect& source, int w, int h, bool mirror_x,
-                        bool mirror_y);
+                        bool mirror_y, Uint32 format = SDL_PIXELFORMAT_UNKNOWN);
 
 }  // namespace platform::sdl

@@ -1,0 +1,142 @@
+// Ten minutes of a ride with the real program: the child switches to the lever, speeds up and
+// slows down now and then, and taps whatever passes on the road. The same seeded ride is cut
+// off at several moments; each dump must show one vehicle per road line, one bus stop, and the
+// taps' sounds and hearts.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "binary_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr double kRide = 600;
+
+// Taps on the road's tags in turn every 0.7 s; every 15 s two notches up, or every third time
+// two down.
+std::vector<std::string> ride_script() {
+    std::vector<std::pair<double, std::string>> timed{{1, "tap-component PopUp_close_Script"},
+                                                      {3, "tap-component MasconBtnScript"}};
+    const char* tags[] = {"car_0",  "car_1",   "bus", "kinkyu", "work",
+                          "tyrano", "donguri", "ufo", "tram"};
+    int next = 0;
+    for (double t = 4; t < kRide; t += 0.7) {
+        timed.emplace_back(t, std::string("tap-tag ") + tags[next++ % 9]);
+    }
+    for (int k = 0; 5 + k * 15 < kRide; ++k) {
+        const char* button = k % 3 == 2 ? "speed_con_down_BTN" : "speed_con_UP_BTN";
+        for (int j = 0; j < 2; ++j) {
+            timed.emplace_back(5 + k * 15 + 0.35 + j * 0.2, std::string("tap-component ") + button);
+        }
+    }
+    std::stable_sort(timed.begin(), timed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> lines;
+    for (const auto& [at, action] : timed) {
+        lines.push_back("at " + std::to_string(at) + " " + action);
+    }
+    return lines;
+}
+
+json ride_until(double seconds, const std::string& name) {
+    const fs::path root =
+        fs::temp_directory_path() / ("poppo-road-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(root);
+    fs::create_directories(root / "data");
+    {
+        std::ofstream out(root / "script.txt");
+        for (const std::string& line : ride_script()) {
+            out << line << '\n';
+        }
+    }
+    const e2e::Outcome outcome = e2e::run_program(
+        POPPO_BINARY,
+        {"--headless", "--scene", "MainScene", "--data-dir", (root / "data").string(), "--assets",
+         POPPO_ASSETS, "--seconds", std::to_string(seconds), "--seed", "11", "--date", "2027-01-01",
+         "--script", (root / "script.txt").string(), "--dump", (root / "dump.json").string()},
+        {}, root);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    json dump = json::parse(e2e::read_all(root / "dump.json"), nullptr, false);
+    fs::remove_all(root);
+    EXPECT_FALSE(dump.is_discarded());
+    return dump;
+}
+
+std::size_t tagged(const json& dump, const std::string& tag) {
+    std::size_t count = 0;
+    for (const auto& object : dump["objects"]) {
+        for (const auto& t : object["tags"]) {
+            count += t == tag ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+int plays_starting(const json& dump, const std::string& prefix) {
+    int count = 0;
+    for (const auto& [label, plays] : dump["sounds"].items()) {
+        if (label.starts_with(prefix)) {
+            count += plays.get<int>();
+        }
+    }
+    return count;
+}
+
+float speed_of(const json& dump) {
+    for (const auto& object : dump["objects"]) {
+        if (object["components"].contains("GameControllerScript")) {
+            return object["components"]["GameControllerScript"]["speed_densha"].get<float>();
+        }
+    }
+    return -1;
+}
+
+class RoadRide : public ::testing::TestWithParam<int> {};
+
+TEST_P(RoadRide, OneVehiclePerLineOneBusStopAndHeartsFromTheTaps) {
+    const int seconds = GetParam();
+    const json dump = ride_until(seconds, std::to_string(seconds));
+    ASSERT_EQ(dump["scene"], "MainScene");
+    for (const char* tag : {"car_0", "car_1", "bus", "kinkyu", "work", "busStop", "tyrano"}) {
+        EXPECT_EQ(tagged(dump, tag), 1u) << tag << " at " << seconds << " s";
+    }
+    EXPECT_LE(tagged(dump, "ufo"), 1u);
+    EXPECT_LE(tagged(dump, "tram"), 1u);
+    EXPECT_GT(plays_starting(dump, "car_tap.se"), seconds / 30) << "cars answered the taps";
+    EXPECT_GT(plays_starting(dump, "kinkyu_Script.se"), 0);
+    EXPECT_GT(plays_starting(dump, "work_Script.se"), 0);
+    EXPECT_GT(plays_starting(dump, "bus_tap.se"), 0);
+    // 8 hearts of the first launch; a heart for ten minutes of play comes at most once.
+    EXPECT_GT(dump["save_store"]["heartCount"].get<int>(), 8 + 1) << "hearts won from taps";
+    const float speed = speed_of(dump);
+    EXPECT_GE(speed, 0);
+    RecordProperty("speed", std::to_string(speed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, RoadRide,
+                         ::testing::Values(60, 120, 180, 240, 300, 360, 420, 480, 540, 600),
+                         [](const auto& param_info) {
+                             return std::to_string(param_info.param) + "s";
+                         });
+
+TEST(RoadRideSpeeds, TheChildsLeverChangesTheSpeedDuringTheRide) {
+    std::set<int> tenths;
+    for (const int seconds : {30, 50, 90}) {
+        tenths.insert(static_cast<int>(
+            speed_of(ride_until(seconds, "speed" + std::to_string(seconds))) * 10));
+    }
+    EXPECT_GE(tenths.size(), 2u);
+}
+
+}  // namespace
