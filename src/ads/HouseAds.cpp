@@ -67,7 +67,7 @@ void HouseAds::load_banner(AdId banner, const AdRequest& request) {
     if (found == ads_.end() || found->second.kind != Kind::banner) {
         return;
     }
-    last_keywords_ = request.keywords;
+    last_banner_keywords_ = request.keywords;
     ++banner_loads;
     found->second.state = State::loading;
     // Like a real network's banners, ours need the network to arrive.
@@ -104,7 +104,7 @@ void HouseAds::load_rewarded(const std::string& unit, const AdRequest& request,
 
 void HouseAds::load_full_screen(Kind kind, const std::string& unit, const AdRequest& request,
                                 LoadHandler handler) {
-    last_keywords_ = request.keywords;
+    last_full_screen_keywords_ = request.keywords;
     ++full_screen_loads;
     const bool fills = next_load_fills(full_screen_loads);
     post(load_delay, kNoAd, [this, kind, unit, fills, handler = std::move(handler)] {

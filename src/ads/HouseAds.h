@@ -43,8 +43,12 @@ class HouseAds final : public engine::Component, public AdsService {
     void card_finished(AdId ad);
     void card_closed(AdId ad);
 
-    // The last request's keywords, for tests and dumps.
-    const std::vector<std::string>& last_keywords() const { return last_keywords_; }
+    // The last request's keywords of each kind, for tests and dumps: the banner and the
+    // full-screen adverts ask with words of their own.
+    const std::vector<std::string>& last_banner_keywords() const { return last_banner_keywords_; }
+    const std::vector<std::string>& last_full_screen_keywords() const {
+        return last_full_screen_keywords_;
+    }
 
     // Switches.
     std::string fill = "always";  // "always" or "never"
@@ -95,7 +99,8 @@ class HouseAds final : public engine::Component, public AdsService {
 
     std::map<AdId, Ad> ads_;
     std::vector<Pending> pending_;
-    std::vector<std::string> last_keywords_;
+    std::vector<std::string> last_banner_keywords_;
+    std::vector<std::string> last_full_screen_keywords_;
     AdId next_id_ = 1;
     double now_ = 0;
 };

@@ -125,7 +125,7 @@ TEST_F(BannerAndConsent, KeywordsFollowTheDeviceLanguage) {
     set("GoogleAds", "gdpr_Off", "true");
     start();
     const std::vector<std::string> english{"game", "mobile games", "train"};
-    EXPECT_EQ(house().last_keywords(), english);
+    EXPECT_EQ(house().last_banner_keywords(), english);
 }
 
 TEST_F(BannerAndConsent, AFailingBannerBacksOffAndComesBackWithTheNetwork) {
