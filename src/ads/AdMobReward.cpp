@@ -26,6 +26,11 @@ void AdMobReward::LoadRewardedAd() {
     if (service == nullptr) {
         return;
     }
+    // The consent step asks again after the start's load; the advert a child is about to see or
+    // is watching must survive that.
+    if (holds_usable_advert(*service)) {
+        return;
+    }
     if (rewardedAd != kNoAd) {
         service->release(rewardedAd);
         rewardedAd = kNoAd;
@@ -44,7 +49,11 @@ void AdMobReward::on_loaded(AdId ad, const std::optional<AdError>& error) {
     if (error || ad == kNoAd || service == nullptr) {
         return;
     }
-    // A load asked for while this one ran is superseded by it.
+    // Two loads may run at once; one advert is enough, and one on screen is never dropped.
+    if (holds_usable_advert(*service)) {
+        service->release(ad);
+        return;
+    }
     if (rewardedAd != kNoAd) {
         service->release(rewardedAd);
     }
@@ -52,9 +61,18 @@ void AdMobReward::on_loaded(AdId ad, const std::optional<AdError>& error) {
     const auto self = object().component_handle<AdMobReward>();
     FullScreenEvents events;
     events.opened = [] {};
-    events.closed = [self] { self.call(&AdMobReward::LoadRewardedAd); };
-    events.failed_to_show = [self](const AdError&) { self.call(&AdMobReward::LoadRewardedAd); };
+    events.closed = [self] { self.call(&AdMobReward::on_gone); };
+    events.failed_to_show = [self](const AdError&) { self.call(&AdMobReward::on_gone); };
     service->set_full_screen_events(ad, std::move(events));
+}
+
+bool AdMobReward::holds_usable_advert(const AdsService& service) const {
+    return rewardedAd != kNoAd && (showing_ || service.can_show(rewardedAd));
+}
+
+void AdMobReward::on_gone() {
+    showing_ = false;
+    LoadRewardedAd();
 }
 
 void AdMobReward::ShowAdMobReward() {
@@ -62,6 +80,7 @@ void AdMobReward::ShowAdMobReward() {
     if (service == nullptr || rewardedAd == kNoAd || !service->can_show(rewardedAd)) {
         return;
     }
+    showing_ = true;
     const auto self = object().component_handle<AdMobReward>();
     service->show(rewardedAd, [self](const Reward&) { self.call(&AdMobReward::on_reward); });
 }

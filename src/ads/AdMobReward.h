@@ -44,9 +44,12 @@ class AdMobReward final : public engine::Component {
   private:
     void on_loaded(AdId ad, const std::optional<AdError>& error);
     void on_reward();
+    void on_gone();
+    bool holds_usable_advert(const AdsService& service) const;
     engine::Routine jikansa();
 
     bool ad_test_on = false;
+    bool showing_ = false;
 };
 
 }  // namespace ads

@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/HouseAdCard.h"
+#include "engine/device.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/services.h"
 
 namespace ads {
 namespace {
@@ -65,14 +67,18 @@ void HouseAds::load_banner(AdId banner, const AdRequest& request) {
     if (found == ads_.end() || found->second.kind != Kind::banner) {
         return;
     }
-    last_keywords_ = request.keywords;
+    last_banner_keywords_ = request.keywords;
     ++banner_loads;
     found->second.state = State::loading;
-    const bool fills = next_load_fills(banner_loads);
+    // Like a real network's banners, ours need the network to arrive.
+    const engine::Device* device = services().device;
+    const bool online = device == nullptr || device->network_reachable();
+    const bool fills = online && next_load_fills(banner_loads);
     post(load_delay, banner, [this, banner, fills] {
         Ad& ad = ads_.at(banner);
         if (fills) {
             ad.state = State::loaded;
+            show_strip(ad);
             if (ad.banner_events.loaded) {
                 ad.banner_events.loaded();
             }
@@ -98,7 +104,7 @@ void HouseAds::load_rewarded(const std::string& unit, const AdRequest& request,
 
 void HouseAds::load_full_screen(Kind kind, const std::string& unit, const AdRequest& request,
                                 LoadHandler handler) {
-    last_keywords_ = request.keywords;
+    last_full_screen_keywords_ = request.keywords;
     ++full_screen_loads;
     const bool fills = next_load_fills(full_screen_loads);
     post(load_delay, kNoAd, [this, kind, unit, fills, handler = std::move(handler)] {
@@ -184,7 +190,19 @@ void HouseAds::fail_show(AdId ad, std::string message) {
 }
 
 void HouseAds::release(AdId ad) {
-    ads_.erase(ad);
+    if (auto found = ads_.find(ad); found != ads_.end()) {
+        scene().remove(found->second.strip);
+        ads_.erase(found);
+    }
+}
+
+void HouseAds::show_strip(Ad& banner) {
+    if (banner_strip.empty() || banner.strip) {
+        return;
+    }
+    engine::Placement under_canvas;
+    under_canvas.parent = scene().find("Canvas");
+    banner.strip = scene().instantiate(banner_strip, under_canvas);
 }
 
 void HouseAds::card_finished(AdId ad) {
@@ -228,6 +246,7 @@ void HouseAds::visit_fields(engine::FieldVisitor& fields) {
     fields.field("reward_close_delay", reward_close_delay);
     fields.field("interstitial_card", interstitial_card);
     fields.field("rewarded_card", rewarded_card);
+    fields.field("banner_strip", banner_strip);
     fields.field("main_thread_delivery", main_thread_delivery);
     fields.field("is_initialized", is_initialized);
     fields.field("banner_loads", banner_loads);

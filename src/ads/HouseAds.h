@@ -9,6 +9,7 @@
 
 #include "ads/AdsService.h"
 #include "engine/component.h"
+#include "engine/handle.h"
 
 namespace ads {
 
@@ -42,8 +43,12 @@ class HouseAds final : public engine::Component, public AdsService {
     void card_finished(AdId ad);
     void card_closed(AdId ad);
 
-    // The last request's keywords, for tests and dumps.
-    const std::vector<std::string>& last_keywords() const { return last_keywords_; }
+    // The last request's keywords of each kind, for tests and dumps: the banner and the
+    // full-screen adverts ask with words of their own.
+    const std::vector<std::string>& last_banner_keywords() const { return last_banner_keywords_; }
+    const std::vector<std::string>& last_full_screen_keywords() const {
+        return last_full_screen_keywords_;
+    }
 
     // Switches.
     std::string fill = "always";  // "always" or "never"
@@ -54,6 +59,8 @@ class HouseAds final : public engine::Component, public AdsService {
     float reward_close_delay = 3.0f;  // a watched rewarded advert closes by itself after this
     std::string interstitial_card = "house_interstitial";
     std::string rewarded_card = "house_rewarded";
+    // The strip a filled banner shows under "Canvas"; empty: banners draw nothing.
+    std::string banner_strip;
 
     // What happened, for dumps.
     bool main_thread_delivery = false;
@@ -75,6 +82,7 @@ class HouseAds final : public engine::Component, public AdsService {
         BannerEvents banner_events;
         FullScreenEvents events;
         RewardHandler on_reward;
+        engine::ObjectHandle strip;
     };
     struct Pending {
         double due = 0;
@@ -87,10 +95,12 @@ class HouseAds final : public engine::Component, public AdsService {
     bool next_load_fills(std::int32_t count) const;
     void post(double delay, AdId ad, std::function<void()> run);
     void fail_show(AdId ad, std::string message);
+    void show_strip(Ad& banner);
 
     std::map<AdId, Ad> ads_;
     std::vector<Pending> pending_;
-    std::vector<std::string> last_keywords_;
+    std::vector<std::string> last_banner_keywords_;
+    std::vector<std::string> last_full_screen_keywords_;
     AdId next_id_ = 1;
     double now_ = 0;
 };

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/game_object.h"
+#include "engine/scene.h"
+
 namespace ads {
 
 void HouseConsent::on_frame(float dt) {
@@ -23,7 +26,11 @@ void HouseConsent::request_info_update(const ConsentRequest& request, ConsentHan
         post(std::move(done), ConsentError{2, "The consent information could not be updated."});
         return;
     }
-    const bool eea = in_eea || request.debug_geography == DebugGeography::eea;
+    const bool test_device =
+        !device_id.empty() &&
+        std::find(request.test_device_ids.begin(), request.test_device_ids.end(), device_id) !=
+            request.test_device_ids.end();
+    const bool eea = test_device ? request.debug_geography == DebugGeography::eea : in_eea;
     if (status_ != ConsentStatus::obtained) {
         status_ = eea ? ConsentStatus::required : ConsentStatus::not_required;
     }
@@ -32,13 +39,17 @@ void HouseConsent::request_info_update(const ConsentRequest& request, ConsentHan
 
 void HouseConsent::load_and_show_form_if_required(ConsentHandler dismissed) {
     if (status_ == ConsentStatus::required) {
-        ++forms_shown;
-        status_ = ConsentStatus::obtained;
+        present_form(std::move(dismissed));
+        return;
     }
     post(std::move(dismissed), std::nullopt);
 }
 
 void HouseConsent::load_form(ConsentHandler loaded) {
+    if (fail_form) {
+        post(std::move(loaded), ConsentError{3, "The consent form could not be loaded."});
+        return;
+    }
     form_loaded_ = true;
     post(std::move(loaded), std::nullopt);
 }
@@ -49,11 +60,52 @@ void HouseConsent::show_form(ConsentHandler dismissed) {
         return;
     }
     form_loaded_ = false;
+    present_form(std::move(dismissed));
+}
+
+void HouseConsent::present_form(ConsentHandler dismissed) {
     ++forms_shown;
+    if (form.empty()) {
+        if (status_ != ConsentStatus::not_required) {
+            status_ = ConsentStatus::obtained;
+        }
+        agreed = true;
+        post(std::move(dismissed), std::nullopt);
+        return;
+    }
+    // A form already up answers for both askers.
+    if (!form_shown_) {
+        engine::Placement under_canvas;
+        under_canvas.parent = scene().find("Canvas");
+        form_shown_ = scene().instantiate(form, under_canvas);
+    }
+    if (form_dismissed_) {
+        post(std::move(form_dismissed_), std::nullopt);
+    }
+    form_dismissed_ = std::move(dismissed);
+}
+
+void HouseConsent::answer_form(bool agree) {
+    agreed = agree;
     if (status_ != ConsentStatus::not_required) {
         status_ = ConsentStatus::obtained;
     }
-    post(std::move(dismissed), std::nullopt);
+    scene().remove(form_shown_);
+    form_shown_ = {};
+    if (form_dismissed_) {
+        post(std::move(form_dismissed_), std::nullopt);
+        form_dismissed_ = nullptr;
+    }
+}
+
+void HouseConsent::on_create() {
+    if (stored_status == "obtained") {
+        status_ = ConsentStatus::obtained;
+    } else if (stored_status == "required") {
+        status_ = ConsentStatus::required;
+    } else if (stored_status == "not_required") {
+        status_ = ConsentStatus::not_required;
+    }
 }
 
 bool HouseConsent::can_request_ads() const {
@@ -72,6 +124,11 @@ void HouseConsent::visit_fields(engine::FieldVisitor& fields) {
     fields.field("in_eea", in_eea);
     fields.field("answer_delay", answer_delay);
     fields.field("fail_update", fail_update);
+    fields.field("fail_form", fail_form);
+    fields.field("stored_status", stored_status);
+    fields.field("device_id", device_id);
+    fields.field("form", form);
+    fields.field("agreed", agreed);
     fields.field("updates", updates);
     fields.field("forms_shown", forms_shown);
     fields.shown("status", std::string(consent_status_name(status_)));

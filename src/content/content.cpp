@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/bar.h"
+#include "content/corner.h"
 #include "content/firebox.h"
 #include "content/house_ads.h"
 #include "content/main_scene.h"
@@ -17,6 +18,9 @@ void register_game(engine::Runtime& runtime, engine::TemplateCatalog& templates)
     register_ride_templates(templates);
     // Wraps the ride's train templates with their tap, so it must come after them.
     register_bar_templates(templates);
+    register_review_templates(templates);
+    register_menu_templates(templates);
+    register_banner_templates(templates);
     register_firebox_templates(templates);
     register_house_ad_templates(templates);
     register_special_templates(templates);

@@ -1,6 +1,7 @@
 #include "content/main_scene.h"
 
 #include "content/bar.h"
+#include "content/corner.h"
 #include "content/firebox.h"
 #include "content/house_ads.h"
 #include "content/road.h"
@@ -13,6 +14,7 @@ void build_main_scene(engine::Scene& scene) {
     add_ad_managers(scene);
     build_main_scene_ride(scene);
     build_main_scene_bar(scene);
+    build_main_scene_corner(scene);
     build_main_scene_firebox(scene);
     build_main_scene_road(scene);
 }

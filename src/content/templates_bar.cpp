@@ -33,6 +33,7 @@
 #include "engine/sprite.h"
 #include "engine/tappable.h"
 #include "engine/templates.h"
+#include "menus/Sell_BtnScript.h"
 #include "ride/BgCangeScript.h"
 #include "ride/densha_tap.h"
 #include "ride/ride_names.h"
@@ -368,6 +369,9 @@ void register_switches(engine::TemplateCatalog& catalog) {
             root.add_tag(std::string(bar::tags::kOfferButton));
             root.set_local_position({-7.2f, -4.2f, kBarZ});
             root.add_component<engine::SpriteRenderer>(std::string("koukokunashi_btn_") + language);
+            // Brings the sell panel forward.
+            root.add_component<menus::Sell_BtnScript>();
+            clickable<menus::Sell_BtnScript>(root, kButtonHalf);
         });
     }
 }

@@ -16,6 +16,7 @@
 #include "shell/ID_Controller.h"
 #include "shell/LocalizationController.h"
 #include "shell/ScreenAnchor.h"
+#include "shell/SoundSetting.h"
 #include "shell/Sprite_Change_Script.h"
 #include "shell/StartBtnScript.h"
 #include "shell/net_alt_Script.h"
@@ -179,6 +180,7 @@ void add_script_folder(engine::Scene& scene) {
     folder.add_component<engine::AudioSource>();
     folder.add_component<shell::Audio_Controller>();
     folder.add_component<shell::ID_Controller>();
+    folder.add_component<shell::SoundSetting>();
 }
 
 void add_localization(engine::Scene& scene) {

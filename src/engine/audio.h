@@ -26,6 +26,14 @@ class Audio {
     virtual bool playing(VoiceId voice) const = 0;
     // Pauses everything while the game is hidden.
     virtual void set_paused(bool paused) = 0;
+
+    // While muted, audio sources start no sound at all (the parents' sound switch); unlike a
+    // pause this lasts until it is lifted.
+    void set_muted(bool muted) { muted_ = muted; }
+    bool muted() const { return muted_; }
+
+  private:
+    bool muted_ = false;
 };
 
 }  // namespace engine

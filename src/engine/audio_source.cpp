@@ -10,7 +10,7 @@ engine::Audio* AudioSource::audio() const {
 
 void AudioSource::play() {
     engine::Audio* mixer = audio();
-    if (mixer == nullptr || clip.empty()) {
+    if (mixer == nullptr || clip.empty() || mixer->muted()) {
         return;
     }
     stop();
@@ -27,7 +27,7 @@ void AudioSource::stop() {
 }
 
 void AudioSource::play_one_shot(const engine::SoundClip& shot) {
-    if (engine::Audio* mixer = audio(); mixer != nullptr && !shot.empty()) {
+    if (engine::Audio* mixer = audio(); mixer != nullptr && !shot.empty() && !mixer->muted()) {
         mixer->play(shot, false);
     }
 }

@@ -74,6 +74,21 @@ TEST_F(TopUp, AdvertClosedEarlyGrantsNothingAndLoadsTheNextAtOnce) {
     EXPECT_EQ(reward().Ad_btn(), 1) << "stays as the button set it";
 }
 
+// A second load, still on its way when the first advert is tapped, arrives while that one runs:
+// the advert on screen keeps its reward.
+TEST_F(TopUp, ALoadArrivingDuringTheAdvertLeavesItsRewardAlone) {
+    world.start(20);
+    world.step_seconds(0.05);
+    world.house().load_delay = 0.5f;  // the second load outlasts the tap
+    reward().LoadRewardedAd();
+    world.step_seconds(0.06);
+    ask_for_an_advert();
+    ASSERT_EQ(world.tagged("house_ad"), 1u);
+    world.step_seconds(2.6);
+    EXPECT_EQ(world.house().rewards, 1);
+    EXPECT_EQ(world.ledger().heart, 25);
+}
+
 TEST_F(TopUp, RewardWhileNoButtonAskedGrantsNothing) {
     world.start(20, "en");
     world.step_seconds(0.2);
@@ -106,7 +121,7 @@ TEST_F(TopUp, InterstitialLoadFailureIsTheOneErrorLine) {
 
 TEST_F(TopUp, FullScreenRequestsKeepTheJapaneseWordForTrainOnEnglishDevices) {
     world.start(20, "en");
-    EXPECT_EQ(world.house().last_keywords(),
+    EXPECT_EQ(world.house().last_full_screen_keywords(),
               (std::vector<std::string>{"game", "mobile games", "電車"}));
 }
 

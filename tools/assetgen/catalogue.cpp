@@ -77,6 +77,7 @@ Catalogue build_catalogue() {
     register_station_sprites(catalogue);
     register_ride_texts(catalogue);
     register_ride_sounds(catalogue);
+    register_corner_assets(catalogue);
     register_firebox_sprites(catalogue);
     register_special_assets(catalogue);
     register_road_car_sprites(catalogue);

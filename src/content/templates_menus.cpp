@@ -1,0 +1,300 @@
+// Templates of the support menus, how-to pages, the caution panel, the parental gate and the
+// parents' page.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "ads/Gdpr_btn.h"
+#include "content/corner.h"
+#include "engine/animator.h"
+#include "engine/audio_source.h"
+#include "engine/modal.h"
+#include "engine/templates.h"
+#include "menus/MIRABO_Gate_Script.h"
+#include "menus/MiraboPplinkBtnScript.h"
+#include "menus/Parents_btn_Script.h"
+#include "menus/Parents_page_Script.h"
+#include "menus/PopUp_open_Script.h"
+#include "menus/SET_menu_btn.h"
+#include "menus/SET_menu_btn_Title.h"
+#include "menus/howtoBtnScript.h"
+#include "menus/howto_close_Script.h"
+#include "menus/howto_pop01_Script.h"
+#include "menus/howto_pop_Script.h"
+#include "menus/menuScript.h"
+#include "menus/menuScript_Title.h"
+#include "menus/pplink1_e_BtnScript.h"
+#include "menus/pplink1_j_BtnScript.h"
+#include "menus/pplink2_e_BtnScript.h"
+#include "menus/pplink2_j_BtnScript.h"
+#include "menus/tap_close_Script.h"
+#include "review/StoreReviewManager_set.h"
+#include "shell/GateTicket.h"
+#include "shell/ScreenAnchor.h"
+#include "shell/Sprite_Change_Script.h"
+#include "shell/leave_game.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+using namespace corner;
+
+constexpr Vec2 kPillHalf{2.0f, 0.6f};
+constexpr Vec2 kRoundHalf{0.55f, 0.55f};
+constexpr float kPillScale = 0.85f;
+constexpr float kLabelWidth = 3.7f;
+
+std::shared_ptr<const engine::AnimationGraph> tap_bounce() {
+    auto graph = std::make_shared<engine::AnimationGraph>();
+    graph->entry = "idle";
+    graph->states.push_back({"idle", 1, true, {}, {}});
+    graph->states.push_back(
+        {"tap", 0.35f, false, {}, {{0, 1, 0, 0}, {0.4f, 1.3f, 0.1f, 0}, {1, 1, 0, 0}}});
+    graph->transitions.push_back({"", "tap", "tap", "", true, false});
+    graph->transitions.push_back({"tap", "idle", "", "", true, true});
+    return graph;
+}
+
+GameObject& pill(GameObject& parent, const std::string& name, Vec3 at, const char* sprite) {
+    GameObject& made = picture(parent, name, at, sprite);
+    made.set_local_scale({kPillScale, kPillScale, 1});
+    return made;
+}
+
+// A pill button whose words a component writes later.
+engine::ComponentHandle<engine::TextLabel> pill_label(GameObject& button) {
+    return label(button, "label", {0, 0.05f, -0.05f}, 0.5f, kLabelWidth);
+}
+
+// A pill button with fixed words in one language.
+GameObject& pill_words(GameObject& button, const std::string& key, bool japanese) {
+    GameObject& words = picture(button, "words", {0, 0.05f, -0.05f}, text_sprite(key, japanese));
+    // Fixed pictures do not shrink to fit, so the longer ones are drawn a size smaller.
+    words.set_local_scale({0.8f, 0.8f, 1});
+    return words;
+}
+
+GameObject& close_button(GameObject& panel, Vec3 at) {
+    return picture(panel, "close_btn", at, "popup_close");
+}
+
+void panel_root(GameObject& root, const char* tag, const char* sprite, Vec2 half) {
+    root.set_local_position({0, 0, kMenuZ});
+    root.add_tag(tag);
+    root.add_component<engine::Modal>();
+    root.add_component<engine::SpriteRenderer>(sprite);
+    swallow_presses(root, half);
+}
+
+// The entries both support menus share; `Links` is the menu's own link component.
+template <class Links>
+void link_entries(GameObject& root, menus::menuScript_Title& menu) {
+    menu.titleText = label(root, "titleText", {0, 2.15f, -0.1f}, 0.8f, 6);
+    GameObject& pp = pill(root, "pp_btn", {-2.0f, 0.9f, -0.2f}, "pill_orange");
+    menu.ppText = pill_label(pp);
+    pp.add_component<Links>();
+    clickable(pp, kPillHalf, &Links::OnUserClickPrivacyPolicy);
+    GameObject& web = pill(root, "mirabo_btn", {2.0f, 0.9f, -0.2f}, "pill_orange");
+    menu.miraboText = pill_label(web);
+    web.add_component<Links>();
+    clickable(web, kPillHalf, &Links::OnUserClick_MIRABO);
+    GameObject& inquiry = pill(root, "inquiry_btn", {-2.0f, -0.4f, -0.2f}, "pill_orange");
+    menu.inquiryText = pill_label(inquiry);
+    inquiry.add_component<Links>();
+    clickable(inquiry, kPillHalf, &Links::OnUserClick_Inquiry);
+    GameObject& close = close_button(root, {3.9f, 2.35f, -0.2f});
+    close.add_component<Links>();
+    clickable(close, kRoundHalf, &Links::OnUserClick_close);
+}
+
+GameObject& parents_entry(GameObject& root, Vec3 at) {
+    GameObject& settings = pill(root, "setting_btn", at, "pill_blue");
+    settings.add_component<menus::Parents_btn_Script>();
+    clickable(settings, kPillHalf, &menus::Parents_btn_Script::onClickAct);
+    return settings;
+}
+
+void main_menu(GameObject& root) {
+    panel_root(root, "Set_menu", "popup_panel", {4.4f, 2.86f});
+    auto& menu = root.add_component<menus::menuScript>();
+    link_entries<menus::SET_menu_btn>(root, menu);
+    GameObject& review = pill(root, "review_btn", {2.0f, -0.4f, -0.2f}, "pill_green");
+    menu.reviewText = pill_label(review);
+    review.add_component<review::StoreReviewManager_set>();
+    clickable(review, kPillHalf, &review::StoreReviewManager_set::onClickAct);
+    GameObject& consent = pill(root, "GDPR_btn", {-2.0f, -1.7f, -0.2f}, "pill_blue");
+    consent.add_component<ads::Gdpr_btn>();
+    clickable(consent, kPillHalf, &ads::Gdpr_btn::onClickAct);
+    menu.GDPR_btn = consent.handle();
+    // The caption lies over the button rather than in it, so that it can be hidden on its own.
+    GameObject& caption = child(root, "GDPR_Text", {-2.0f, -1.66f, -0.3f});
+    auto& caption_label = caption.add_component<engine::TextLabel>();
+    caption_label.height = 0.42f;
+    caption_label.max_width = kLabelWidth * kPillScale;
+    menu.gdprText = caption.component_handle<engine::TextLabel>();
+    menu.GDPR_Text = caption.handle();
+    menu.SetText = pill_label(parents_entry(root, {2.0f, -1.7f, -0.2f}));
+}
+
+void title_menu(GameObject& root) {
+    panel_root(root, "Set_menu", "popup_panel", {4.4f, 2.86f});
+    auto& menu = root.add_component<menus::menuScript_Title>();
+    link_entries<menus::SET_menu_btn_Title>(root, menu);
+    // The title's menu writes only its first four labels; this entry's words are fixed.
+    GameObject& settings = parents_entry(root, {2.0f, -0.4f, -0.2f});
+    GameObject& words =
+        picture(settings, "words", {0, 0.05f, -0.05f}, text_sprite("menu_setting", false));
+    auto& face = words.add_component<shell::Sprite_Change_Script>();
+    face.Sprite_Change_j = text_sprite("menu_setting", true);
+    face.Sprite_Change_e = text_sprite("menu_setting", false);
+}
+
+void howto_page(GameObject& root, int page, bool japanese) {
+    panel_root(root, "howto", "popup_panel", {4.4f, 2.86f});
+    picture(root, "words", {0, 0.9f, -0.1f},
+            text_sprite(page == 1 ? "howto_1" : "howto_2", japanese));
+    picture(root, "picture", {0, -0.7f, -0.1f}, page == 1 ? "btn_base" : "heart_icon");
+    if (page == 1) {
+        auto& next = root.add_component<menus::howto_pop01_Script>();
+        next.howto_2_j = "howto_2_j";
+        next.howto_2_e = "howto_2_e";
+        root.add_component<menus::howto_close_Script>();
+        GameObject& arrow = picture(root, "next_btn", {3.3f, -1.9f, -0.2f}, "arrow_next");
+        const auto handle = root.component_handle<menus::howto_pop01_Script>();
+        arrow.add_component<engine::Tappable>(
+            kRoundHalf, [handle] { handle.call(&menus::howto_pop01_Script::onClickAct); });
+        GameObject& close = close_button(root, {3.9f, 2.35f, -0.2f});
+        const auto closer = root.component_handle<menus::howto_close_Script>();
+        close.add_component<engine::Tappable>(
+            kRoundHalf, [closer] { closer.call(&menus::howto_close_Script::onClickAct); });
+        return;
+    }
+    auto& back = root.add_component<menus::howto_pop_Script>();
+    back.howto_j = "howto_j";
+    back.howto_e = "howto_e";
+    root.add_component<menus::tap_close_Script>();
+    GameObject& arrow = picture(root, "back_btn", {-3.3f, -1.9f, -0.2f}, "arrow_back");
+    const auto handle = root.component_handle<menus::howto_pop_Script>();
+    arrow.add_component<engine::Tappable>(
+        kRoundHalf, [handle] { handle.call(&menus::howto_pop_Script::onClickAct); });
+    GameObject& close = close_button(root, {3.9f, 2.35f, -0.2f});
+    const auto closer = root.component_handle<menus::tap_close_Script>();
+    close.add_component<engine::Tappable>(
+        kRoundHalf, [closer] { closer.call(&menus::tap_close_Script::onClickAct); });
+}
+
+// The how-to button the ride controller places at start.
+void howto_button(GameObject& root) {
+    // Under the gear, clear of the heart row on narrow screens.
+    root.set_local_position({0, 3.0f, kButtonZ});
+    root.add_tag("howto_btn");
+    root.add_component<engine::SpriteRenderer>("howto_btn");
+    root.add_component<shell::ScreenAnchor>(1.0f, 3.0f);
+    root.add_component<engine::AudioSource>();
+    root.add_component<engine::Animator>(tap_bounce());
+    auto& button = root.add_component<menus::howtoBtnScript>();
+    button.howto_j = "howto_j";
+    button.howto_e = "howto_e";
+    clickable(root, kRoundHalf, &menus::howtoBtnScript::onClickAct);
+}
+
+void gate(GameObject& root) {
+    root.set_local_position({0, 0, kGateZ});
+    root.set_local_scale({0.01f, 0.01f, 0});
+    root.add_tag("MIRABO_Gate");
+    root.add_component<engine::Modal>();
+    root.add_component<engine::SpriteRenderer>("popup_panel");
+    swallow_presses(root, {20, 6});
+    root.add_component<shell::GateTicket>();
+    root.add_component<menus::PopUp_open_Script>();
+    auto& gate = root.add_component<menus::MIRABO_Gate_Script>();
+    GameObject& title = picture(root, "title", {0, 2.05f, -0.1f}, text_sprite("gate_title", false));
+    auto& face = title.add_component<shell::Sprite_Change_Script>();
+    face.Sprite_Change_j = text_sprite("gate_title", true);
+    face.Sprite_Change_e = text_sprite("gate_title", false);
+    gate.question = label(root, "question", {0, 0.95f, -0.1f}, 0.6f, 7.6f);
+    using Answer = void (menus::MIRABO_Gate_Script::*)();
+    constexpr std::array<Answer, 3> kAnswers{&menus::MIRABO_Gate_Script::onClickAnswer0,
+                                             &menus::MIRABO_Gate_Script::onClickAnswer1,
+                                             &menus::MIRABO_Gate_Script::onClickAnswer2};
+    const auto handle = root.component_handle<menus::MIRABO_Gate_Script>();
+    for (std::size_t i = 0; i < kAnswers.size(); ++i) {
+        const float x = (static_cast<float>(i) - 1.0f) * 2.6f;
+        GameObject& answer =
+            picture(root, "answer_" + std::to_string(i), {x, -1.2f, -0.2f}, "answer_btn");
+        gate.answer_labels[i] = label(answer, "number", {0, 0, -0.05f}, 0.8f, 1.6f);
+        const Answer pick = kAnswers[i];
+        answer.add_component<engine::Tappable>(Vec2{1.0f, 1.0f},
+                                               [handle, pick] { handle.call(pick); });
+    }
+    GameObject& close = close_button(root, {3.9f, 2.35f, -0.2f});
+    close.add_component<engine::Tappable>(
+        kRoundHalf, [handle] { handle.call(&menus::MIRABO_Gate_Script::onClickClose); });
+}
+
+template <class Button>
+GameObject& link_pill(GameObject& root, const std::string& name, Vec3 at, const char* key,
+                      bool japanese) {
+    GameObject& button = pill(root, name, at, "pill_orange");
+    pill_words(button, key, japanese);
+    button.add_component<Button>();
+    clickable(button, kPillHalf, &Button::onClickAct);
+    return button;
+}
+
+void parents_page(GameObject& root, bool japanese) {
+    panel_root(root, "parents_page", "tall_panel", {20, 6});
+    root.set_local_scale({0.01f, 0.01f, 0});
+    root.add_component<menus::PopUp_open_Script>();
+    auto& page = root.add_component<menus::Parents_page_Script>();
+    picture(root, "title", {0, 3.05f, -0.1f}, text_sprite("parents_title", japanese));
+    GameObject& sound = pill(root, "sound_btn", {-2.4f, 1.55f, -0.2f}, "pill_green");
+    GameObject& sound_words = pill_words(sound, "sound_on", japanese);
+    page.soundWords = sound_words.component_handle<engine::SpriteRenderer>();
+    clickable_on(sound, root.component_handle<menus::Parents_page_Script>(),
+                 &menus::Parents_page_Script::onClickSound);
+    GameObject& ask = pill(root, "ask_btn", {2.4f, 1.55f, -0.2f}, "pill_green");
+    GameObject& ask_words = pill_words(ask, "ask_off", japanese);
+    page.askWords = ask_words.component_handle<engine::SpriteRenderer>();
+    clickable_on(ask, root.component_handle<menus::Parents_page_Script>(),
+                 &menus::Parents_page_Script::onClickAskGrownUp);
+    link_pill<menus::MiraboPplinkBtnScript>(root, "privacy_btn", {-2.4f, 0.05f, -0.2f}, "menu_pp",
+                                            japanese);
+    if (japanese) {
+        link_pill<menus::pplink1_j_BtnScript>(root, "ads_pages_btn", {2.4f, 0.05f, -0.2f},
+                                              "ads_pages", true);
+        link_pill<menus::pplink2_j_BtnScript>(root, "ads_privacy_btn", {0, -1.45f, -0.2f},
+                                              "ads_privacy", true);
+    } else {
+        link_pill<menus::pplink1_e_BtnScript>(root, "ads_pages_btn", {2.4f, 0.05f, -0.2f},
+                                              "ads_pages", false);
+        link_pill<menus::pplink2_e_BtnScript>(root, "ads_privacy_btn", {0, -1.45f, -0.2f},
+                                              "ads_privacy", false);
+    }
+    GameObject& close = close_button(root, {4.85f, 3.45f, -0.2f});
+    clickable_on(close, root.component_handle<menus::Parents_page_Script>(),
+                 &menus::Parents_page_Script::onClickClose, kRoundHalf);
+}
+
+}  // namespace
+
+void register_menu_templates(engine::TemplateCatalog& catalog) {
+    catalog.add("panelMenu", main_menu);
+    catalog.add("panelMenu_Title", title_menu);
+    catalog.add("MIRABO_Gate", gate);
+    catalog.add("GameControllerScript.howto_j", howto_button);
+    catalog.add("GameControllerScript.howto_e", howto_button);
+    for (bool japanese : {true, false}) {
+        const std::string end = suffix(japanese);
+        catalog.add("howto" + end, [japanese](GameObject& root) { howto_page(root, 1, japanese); });
+        catalog.add("howto_2" + end,
+                    [japanese](GameObject& root) { howto_page(root, 2, japanese); });
+        catalog.add("parents_page" + end,
+                    [japanese](GameObject& root) { parents_page(root, japanese); });
+    }
+}
+
+}  // namespace content

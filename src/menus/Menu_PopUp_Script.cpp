@@ -1,0 +1,11 @@
+#include "menus/Menu_PopUp_Script.h"
+
+#include "menus/pop_in.h"
+
+namespace menus {
+
+void Menu_PopUp_Script::on_start() {
+    pop_in_xy(scene(), object_handle());
+}
+
+}  // namespace menus

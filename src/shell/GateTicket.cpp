@@ -1,0 +1,28 @@
+#include "shell/GateTicket.h"
+
+#include "engine/device.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+
+namespace shell {
+
+void GateTicket::let_through() {
+    if (!address.empty()) {
+        if (engine::Device* device = services().device) {
+            device->open_url(address);
+        }
+    }
+    if (!then_template.empty()) {
+        engine::Placement under_canvas;
+        under_canvas.parent = scene().find("Canvas");
+        scene().instantiate(then_template, under_canvas);
+    }
+}
+
+void GateTicket::visit_fields(engine::FieldVisitor& fields) {
+    fields.field("address", address);
+    fields.field("then_template", then_template);
+}
+
+}  // namespace shell

@@ -1,0 +1,172 @@
+// The real program, headless, across launches in one data folder: the rating popup of the third
+// launch, the parental gate, the parents' "ask a grown-up first" switch, and the banner offline.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "binary_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class CornerFlow : public ::testing::Test {
+  protected:
+    CornerFlow() {
+        root = fs::temp_directory_path() /
+               ("poppo-corner-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "data");
+    }
+    ~CornerFlow() override { fs::remove_all(root); }
+
+    json play(const std::string& scene, double seconds, const std::vector<std::string>& script,
+              std::vector<std::string> more = {}) {
+        const fs::path script_file = root / "script.txt";
+        {
+            std::ofstream out(script_file);
+            for (const auto& line : script) {
+                out << line << '\n';
+            }
+        }
+        const fs::path dump = root / "dump.json";
+        std::vector<std::string> arguments{"--headless",
+                                           "--data-dir",
+                                           (root / "data").string(),
+                                           "--assets",
+                                           POPPO_ASSETS,
+                                           "--seconds",
+                                           std::to_string(seconds),
+                                           "--script",
+                                           script_file.string(),
+                                           "--dump",
+                                           dump.string(),
+                                           "--seed",
+                                           "7",
+                                           "--lang",
+                                           "en",
+                                           "--scene",
+                                           scene};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        const e2e::Outcome outcome = e2e::run_program(POPPO_BINARY, arguments, {}, root);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        auto parsed = json::parse(e2e::read_all(dump), nullptr, false);
+        EXPECT_FALSE(parsed.is_discarded());
+        return parsed;
+    }
+
+    static json component(const json& dump, const std::string& type) {
+        for (const auto& object : dump["objects"]) {
+            if (object["components"].contains(type)) {
+                return object["components"][type];
+            }
+        }
+        return nullptr;
+    }
+    static std::size_t tagged(const json& dump, const std::string& tag) {
+        std::size_t found = 0;
+        for (const auto& object : dump["objects"]) {
+            for (const auto& t : object["tags"]) {
+                found += t == tag ? 1 : 0;
+            }
+        }
+        return found;
+    }
+
+    fs::path root;
+};
+
+TEST_F(CornerFlow, TheThirdLaunchAsksForARating) {
+    for (int launch = 1; launch <= 4; ++launch) {
+        const json dump = play("MainScene", 2, {});
+        EXPECT_EQ(tagged(dump, "review"), launch == 3 ? 1u : 0u) << "launch " << launch;
+        EXPECT_EQ(tagged(dump, "hoshi_01"), launch == 3 ? 1u : 0u) << "launch " << launch;
+        EXPECT_EQ(tagged(dump, "star_btn"), launch == 4 ? 1u : 0u) << "launch " << launch;
+        EXPECT_EQ(dump["save_store"]["kidou_rev"], launch < 3 ? launch : 3);
+    }
+}
+
+TEST_F(CornerFlow, TheGateRefusesAWrongAnswerAndLetsARightOneThrough) {
+    const std::vector<std::string> open_gate{"at 1 tap-name MiraboApplink_Btn"};
+    const json asked = play("TitleScene", 2, open_gate);
+    ASSERT_EQ(tagged(asked, "MIRABO_Gate"), 1u);
+    const int right = component(asked, "MIRABO_Gate_Script")["right_answer"];
+    EXPECT_TRUE(asked["opened"].empty());
+
+    auto answering = [&](int answer) {
+        std::vector<std::string> script = open_gate;
+        script.push_back("at 2 tap-name answer_" + std::to_string(answer));
+        return play("TitleScene", 3, script);
+    };
+    const json wrong = answering((right + 1) % 3);
+    EXPECT_EQ(tagged(wrong, "MIRABO_Gate"), 0u);
+    EXPECT_TRUE(wrong["opened"].empty());
+
+    const json through = answering(right);
+    EXPECT_EQ(tagged(through, "MIRABO_Gate"), 0u);
+    ASSERT_EQ(through["opened"].size(), 1u);
+    const std::string page = through["opened"][0];
+    EXPECT_TRUE(page.ends_with("/data/about.html")) << page;
+}
+
+TEST_F(CornerFlow, AskingAGrownUpGatesEveryWayOut) {
+    // The parents' page, behind the gate, from the title's support menu.
+    std::vector<std::string> to_page{"at 1 tap-name SET_menu_Title", "at 2 tap-name setting_btn"};
+    const json asked = play("TitleScene", 3, to_page);
+    ASSERT_EQ(tagged(asked, "MIRABO_Gate"), 1u);
+    const int right = component(asked, "MIRABO_Gate_Script")["right_answer"];
+    to_page.push_back("at 3 tap-name answer_" + std::to_string(right));
+    to_page.push_back("at 4.5 tap-name ask_btn");
+    const json switched = play("TitleScene", 5, to_page);
+    EXPECT_EQ(switched["preferences"]["ask_grown_up"], 1);
+    EXPECT_TRUE(switched["opened"].empty());
+
+    struct Exit {
+        const char* scene;
+        std::vector<std::string> script;
+        std::vector<std::string> more;
+    };
+    const std::vector<Exit> exits{
+        {"TitleScene", {"at 1 tap-name SET_menu_Title", "at 2 tap-name pp_btn"}, {}},
+        {"TitleScene", {"at 1 tap-name SET_menu_Title", "at 2 tap-name mirabo_btn"}, {}},
+        {"TitleScene", {"at 1 tap-name SET_menu_Title", "at 2 tap-name inquiry_btn"}, {}},
+        {"TitleScene",
+         {"at 1 tap-name MiraboApplink_Btn"},
+         {"--set", "MiraboApplink_BtnScript.oyanogate_on=false"}},
+        {"MainScene",
+         {"at 1.5 tap-tag hoshi_05"},
+         {"--set", "StoreReviewManager_controller.ForceTest_2kai=true"}},
+        {"MainScene",
+         {"at 1.5 tap-tag hoshi_01", "at 2.5 tap-tag RATE_btn"},
+         {"--set", "StoreReviewManager_controller.ForceTest_2kai=true"}},
+        {"MainScene", {"at 1.5 tap-name SET_menu", "at 2.5 tap-name mirabo_btn"}, {}},
+    };
+    // The ride's first launch shows the login popup, which would take the taps; the day's
+    // later launches do not.
+    play("MainScene", 1, {});
+    for (const Exit& exit : exits) {
+        const json dump = play(exit.scene, 4, exit.script, exit.more);
+        EXPECT_TRUE(dump["opened"].empty()) << exit.script.back();
+        EXPECT_EQ(tagged(dump, "MIRABO_Gate"), 1u) << exit.script.back();
+    }
+}
+
+TEST_F(CornerFlow, OfflineForTenMinutesTheBannerIsAskedForRarely) {
+    const json dump = play("MainScene", 600, {}, {"--offline", "--fps", "10"});
+    const json banner = component(dump, "GoogleAds");
+    EXPECT_LT(banner["requests"].get<int>(), 20);
+    EXPECT_GT(banner["failures"].get<int>(), 5);
+    EXPECT_EQ(tagged(dump, "house_banner"), 0u);
+    EXPECT_EQ(component(dump, "HouseAds")["banner_loads"], banner["requests"]);
+}
+
+}  // namespace

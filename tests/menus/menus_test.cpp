@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ads/AdGDPR.h"
+#include "engine/sprite.h"
+#include "menus/MIRABO_Gate_Script.h"
+#include "menus/Sell_BtnScript.h"
+#include "menus/Sell_backBtnScript.h"
+#include "review/corner_world.h"
+#include "review/rating_popup.h"
+#include "shell/leave_game.h"
+
+namespace {
+
+using testing_support::CornerWorld;
+
+std::string label_of(engine::GameObject& parent, std::string_view name) {
+    for (const engine::ObjectHandle& below : parent.children()) {
+        engine::GameObject* object = below.get();
+        if (object->name() == name) {
+            if (auto* text = object->get_component<engine::TextLabel>()) {
+                return text->text;
+            }
+            for (const engine::ObjectHandle& inner : object->children()) {
+                if (auto* text = inner.get()->get_component<engine::TextLabel>()) {
+                    return text->text;
+                }
+            }
+        }
+    }
+    return "(none)";
+}
+
+class Menus : public ::testing::Test {
+  protected:
+    void start(const std::string& scene = "CornerMain") {
+        // Already rated, so the rating popup of a third start never lies over the menu.
+        if (!world.save_store().has("review")) {
+            world.save_store().save_int("review", 1);
+        }
+        world.start_scene(scene);
+        world.step(2);
+        // The login popup of a first launch would lie over the menu.
+        world.scene().remove_all_with_tag("popup");
+        world.step();
+    }
+    void open_menu() {
+        ASSERT_TRUE(world.tap_tag("gear_btn"));
+        world.step();
+        ASSERT_EQ(world.tagged("Set_menu"), 1u);
+    }
+    engine::GameObject& menu() { return *world.scene().find_with_tag("Set_menu").get(); }
+    const std::vector<std::string>& opened() { return world.device().opened; }
+    // Answers the gate on screen, rightly or not.
+    void answer_gate(bool right) {
+        engine::GameObject* gate = world.scene().find_with_tag("MIRABO_Gate").get();
+        ASSERT_NE(gate, nullptr);
+        const int correct = gate->get_component<menus::MIRABO_Gate_Script>()->right_answer;
+        const int pick = right ? correct : (correct + 1) % 3;
+        ASSERT_TRUE(world.tap_child("MIRABO_Gate", "answer_" + std::to_string(pick)));
+        world.step();
+    }
+
+    CornerWorld world;
+};
+
+TEST_F(Menus, LabelsInBothLanguages) {
+    struct Case {
+        const char* language;
+        std::vector<std::string> labels;
+    };
+    const std::vector<Case> cases{
+        {"ja",
+         {"サポート", "プライバシーポリシー", "MIRABOウェブサイト", "お問い合わせ", "レビュー",
+          "設定", "EU向けGDPR設定"}},
+        {"en",
+         {"Support", "Privacy Policy", "MIRABO Website", "Inquiry", "Review", "setting",
+          "GDPR settings for EU"}},
+    };
+    for (const Case& language : cases) {
+        CornerWorld fresh;
+        fresh.device().language = language.language;
+        fresh.start_scene("CornerMain");
+        fresh.step(2);
+        fresh.scene().remove_all_with_tag("popup");
+        fresh.step();
+        ASSERT_TRUE(fresh.tap_tag("gear_btn"));
+        fresh.step();
+        engine::GameObject& shown = *fresh.scene().find_with_tag("Set_menu").get();
+        const std::vector<std::string> labels{
+            label_of(shown, "titleText"),  label_of(shown, "pp_btn"),
+            label_of(shown, "mirabo_btn"), label_of(shown, "inquiry_btn"),
+            label_of(shown, "review_btn"), label_of(shown, "setting_btn"),
+            label_of(shown, "GDPR_Text")};
+        EXPECT_EQ(labels, language.labels) << language.language;
+    }
+}
+
+TEST_F(Menus, TitleMenuWritesItsFourLabels) {
+    world.device().language = "en";
+    start("TitleScene");
+    open_menu();
+    EXPECT_EQ(label_of(menu(), "titleText"), "Support");
+    EXPECT_EQ(label_of(menu(), "pp_btn"), "Privacy Policy");
+    EXPECT_EQ(label_of(menu(), "mirabo_btn"), "MIRABO Website");
+    EXPECT_EQ(label_of(menu(), "inquiry_btn"), "Inquiry");
+}
+
+TEST_F(Menus, ConsentEntryShowsOnlyWhereConsentWasAsked) {
+    start();
+    for (bool asked : {false, true}) {
+        world.scene().find_component<ads::AdGDPR>("AdMobObject")->eu_kennai = asked;
+        open_menu();
+        for (const char* name : {"GDPR_Text", "GDPR_btn"}) {
+            bool found = false;
+            for (const engine::ObjectHandle& below : menu().children()) {
+                if (below.get()->name() == name) {
+                    found = true;
+                    EXPECT_EQ(below.get()->active_self(), asked) << name;
+                }
+            }
+            EXPECT_TRUE(found) << name;
+        }
+        if (asked) {
+            ASSERT_TRUE(world.tap_child("Set_menu", "GDPR_btn"));
+            world.step_seconds(1);
+            EXPECT_EQ(world.tagged("Set_menu"), 0u);
+            EXPECT_EQ(world.tagged("consent_form"), 1u);
+        } else {
+            ASSERT_TRUE(world.tap_child("Set_menu", "close_btn"));
+        }
+    }
+}
+
+TEST_F(Menus, EntriesOpenTheirPagesAndCloseTheMenu) {
+    world.overrides().set("ID_Controller", "PP_j_link", "bundled:pp_ja.html");
+    world.overrides().set("ID_Controller", "PP_e_link", "bundled:pp_en.html");
+    world.overrides().set("ID_Controller", "Inquiry_link", "bundled:inquiry.html");
+    world.overrides().set("ID_Controller", "MIRABO_link", "bundled:web.html");
+    struct Case {
+        const char* language;
+        const char* entry;
+        const char* page;
+        int open_sounds;
+    };
+    const std::vector<Case> cases{
+        {"ja", "pp_btn", "file:data/pp_ja.html", 0},
+        {"en", "pp_btn", "file:data/pp_en.html", 0},
+        {"ja", "inquiry_btn", "file:data/inquiry.html", 1},
+        {"ja", "mirabo_btn", "file:data/web.html", 1},
+        {"ja", "close_btn", nullptr, 0},
+    };
+    for (const Case& entry : cases) {
+        world.device().language = entry.language;
+        world.device().opened.clear();
+        start();
+        open_menu();
+        const int before = world.audio().plays("pop");
+        ASSERT_TRUE(world.tap_child("Set_menu", entry.entry));
+        EXPECT_EQ(world.tagged("Set_menu"), 0u) << entry.entry;
+        EXPECT_EQ(world.audio().plays("pop") - before, entry.open_sounds) << entry.entry;
+        if (entry.page != nullptr) {
+            ASSERT_EQ(opened().size(), 1u) << entry.entry;
+            EXPECT_EQ(opened()[0], entry.page);
+        } else {
+            EXPECT_TRUE(opened().empty());
+        }
+    }
+}
+
+TEST_F(Menus, ReviewEntryOpensOnePopupInPlaceOfTheMenu) {
+    start();
+    open_menu();
+    ASSERT_TRUE(world.tap_child("Set_menu", "review_btn"));
+    EXPECT_EQ(world.tagged("Set_menu"), 0u);
+    EXPECT_EQ(world.tagged("review"), 1u);
+    open_menu();
+    ASSERT_TRUE(world.tap_child("Set_menu", "review_btn"));
+    EXPECT_EQ(world.tagged("review"), 1u);
+    EXPECT_EQ(world.tagged("hoshi_01"), 1u);
+}
+
+engine::ObjectHandle place(CornerWorld& world, const char* name) {
+    engine::Placement under_canvas;
+    under_canvas.parent = world.scene().find("Canvas");
+    const engine::ObjectHandle placed = world.scene().instantiate(name, under_canvas);
+    world.step();
+    return placed;
+}
+
+TEST_F(Menus, SellPanelMovesThirtyAlongTheDepthEachPress) {
+    start();
+    const engine::ObjectHandle offer = place(world, "koukokunashiBtn_j");
+    engine::GameObject& panel = *world.scene().find("sell_btn").get();
+    const float hidden = panel.position().z;
+    world.tap(offer.get()->position().xy());
+    EXPECT_FLOAT_EQ(panel.position().z, hidden + 30);
+    // The panel in view is modal, so a second press can only come from the handler itself.
+    offer.get()->get_component<menus::Sell_BtnScript>()->onClickAct();
+    EXPECT_FLOAT_EQ(panel.position().z, hidden + 60);
+    world.scene().find_component<menus::Sell_backBtnScript>("back_btn")->onClickAct();
+    EXPECT_FLOAT_EQ(panel.position().z, hidden + 30);
+    ASSERT_TRUE(world.tap_child_of("sell_btn", "link_btn"));
+    EXPECT_FLOAT_EQ(panel.position().z, hidden);
+    ASSERT_EQ(opened().size(), 1u);
+    EXPECT_TRUE(world.log().contains("googleplay"));
+}
+
+TEST_F(Menus, WebsiteButtonWithTheGateOnAndOff) {
+    for (bool gate_on : {true, false}) {
+        CornerWorld fresh;
+        fresh.overrides().set("MiraboApplink_BtnScript", "oyanogate_on",
+                              gate_on ? "true" : "false");
+        fresh.start_scene("TitleScene");
+        fresh.step(2);
+        ASSERT_TRUE(fresh.tap_tag_or_name("MiraboApplink_Btn"));
+        EXPECT_EQ(fresh.audio().plays("se"), 1);
+        EXPECT_EQ(fresh.tagged("MIRABO_Gate"), gate_on ? 1u : 0u);
+        EXPECT_EQ(fresh.device().opened.size(), gate_on ? 0u : 1u);
+        EXPECT_TRUE(fresh.log().contains(gate_on ? "//////////親のゲート有り" : "親のゲート無し"));
+    }
+}
+
+TEST_F(Menus, GateRefusesAWrongAnswerAndLetsARightOneThrough) {
+    start("TitleScene");
+    for (bool right : {false, true}) {
+        ASSERT_TRUE(world.tap_tag_or_name("MiraboApplink_Btn"));
+        world.step();
+        auto* gate = world.scene().find_component<menus::MIRABO_Gate_Script>(
+            world.scene().find_with_tag("MIRABO_Gate").get()->name());
+        ASSERT_NE(gate, nullptr);
+        EXPECT_EQ(gate->a * gate->b, gate->answers[static_cast<std::size_t>(gate->right_answer)]);
+        answer_gate(right);
+        EXPECT_EQ(world.tagged("MIRABO_Gate"), 0u);
+        EXPECT_EQ(opened().size(), right ? 1u : 0u);
+    }
+    EXPECT_EQ(opened()[0], "file:data/about.html");
+}
+
+TEST_F(Menus, AskingAGrownUpPutsTheGateBeforeEveryWayOut) {
+    world.overrides().set("StoreReviewManager_controller", "ForceTest_2kai", "true");
+    start();
+    shell::set_ask_grown_up(world.scene(), true);
+    const std::vector<std::pair<const char*, std::function<void()>>> ways_out{
+        {"menu privacy",
+         [&] {
+             open_menu();
+             world.tap_child("Set_menu", "pp_btn");
+         }},
+        {"menu website",
+         [&] {
+             open_menu();
+             world.tap_child("Set_menu", "mirabo_btn");
+         }},
+        {"menu inquiry",
+         [&] {
+             open_menu();
+             world.tap_child("Set_menu", "inquiry_btn");
+         }},
+        {"store star",
+         [&] {
+             open_menu();
+             world.tap_child("Set_menu", "review_btn");
+             world.tap_tag("hoshi_05");
+         }},
+        {"rate button",
+         [&] {
+             open_menu();
+             world.tap_child("Set_menu", "review_btn");
+             world.tap_tag("hoshi_01");
+             world.tap_tag("RATE_btn");
+         }},
+        {"sell link",
+         [&] {
+             place(world, "koukokunashiBtn_j");
+             world.tap_tag("koukokunashiBtn");
+             world.tap_child_of("sell_btn", "link_btn");
+         }},
+    };
+    for (const auto& [name, leave] : ways_out) {
+        review::remove_every_star(world.scene());
+        world.scene().remove_all_with_tag("review");
+        world.step();
+        leave();
+        world.step();
+        EXPECT_TRUE(opened().empty()) << name;
+        ASSERT_EQ(world.tagged("MIRABO_Gate"), 1u) << name;
+        answer_gate(true);
+        ASSERT_EQ(opened().size(), 1u) << name;
+        world.device().opened.clear();
+        world.scene().remove_all_with_tag("koukokunashiBtn");
+    }
+}
+
+TEST_F(Menus, ParentsPageBehindTheGateRemembersItsSwitches) {
+    start();
+    open_menu();
+    ASSERT_TRUE(world.tap_child("Set_menu", "setting_btn"));
+    EXPECT_EQ(world.tagged("Set_menu"), 0u);
+    ASSERT_EQ(world.tagged("MIRABO_Gate"), 1u);
+    answer_gate(true);
+    ASSERT_EQ(world.tagged("parents_page"), 1u);
+    EXPECT_TRUE(opened().empty());
+    ASSERT_TRUE(world.tap_child("parents_page", "sound_btn"));
+    ASSERT_TRUE(world.tap_child("parents_page", "ask_btn"));
+    EXPECT_TRUE(world.audio().muted());
+    const int before = world.audio().plays("pui");
+    world.tap_child("parents_page", "close_btn");
+    EXPECT_EQ(world.tagged("parents_page"), 0u);
+    EXPECT_EQ(world.audio().plays("pui"), before) << "no sound while muted";
+
+    world.audio().set_muted(false);
+    world.launch();
+    EXPECT_TRUE(world.audio().muted()) << "sound stays off across launches";
+    EXPECT_TRUE(shell::ask_grown_up(world.scene()));
+    open_menu();
+    ASSERT_TRUE(world.tap_child("Set_menu", "setting_btn"));
+    answer_gate(true);
+    world.tap_child("parents_page", "sound_btn");
+    EXPECT_FALSE(world.audio().muted());
+    world.tap_child("parents_page", "privacy_btn");
+    EXPECT_EQ(world.tagged("MIRABO_Gate"), 1u) << "the privacy page is a way out too";
+}
+
+TEST_F(Menus, HowToPagesReplaceEachOther) {
+    start();
+    const engine::ObjectHandle button = place(world, "GameControllerScript.howto_j");
+    world.tap(button.get()->position().xy());
+    ASSERT_EQ(world.copies("howto_j"), 1u);
+    EXPECT_EQ(world.audio().plays("se"), 1);
+    const engine::ObjectHandle first = world.scene().find_with_tag("howto");
+    ASSERT_TRUE(world.tap_child("howto", "next_btn"));
+    EXPECT_FALSE(first) << "the first page went before the second came";
+    EXPECT_EQ(world.copies("howto_2_j"), 1u);
+    ASSERT_TRUE(world.tap_child("howto", "back_btn"));
+    EXPECT_EQ(world.copies("howto_j"), 1u);
+    EXPECT_EQ(world.copies("howto_2_j"), 0u);
+    const int closes = world.audio().plays("pui");
+    ASSERT_TRUE(world.tap_child("howto", "close_btn"));
+    EXPECT_EQ(world.tagged("howto"), 0u);
+    EXPECT_EQ(world.audio().plays("pui"), closes + 1);
+}
+
+TEST_F(Menus, CautionPanelShowsAndHides) {
+    start("TitleScene");
+    engine::GameObject& panel = *world.scene().find("ChuuiObj").get();
+    EXPECT_FALSE(panel.active_self());
+    ASSERT_TRUE(world.tap_tag_or_name("menu_btn"));
+    EXPECT_TRUE(panel.active_self());
+    world.tap(panel.position().xy());
+    EXPECT_FALSE(panel.active_self());
+    EXPECT_TRUE(world.log().contains("chuuiおされたにゃー"));
+}
+
+}  // namespace
