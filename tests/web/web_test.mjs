@@ -231,13 +231,16 @@ async function runDevice(browser, base, device) {
   await page.screenshot({ path: path.join(shotsDir, name + "-upright.png") });
   await page.setViewportSize(device.viewport);
 
-  // The next day's launch adds 5 to the 8 kept in IndexedDB; a lost save would show 8 again.
+  // The next day's launch adds 5 to the count kept in IndexedDB (8, or more when a tap on the
+  // way won a heart); a lost save would start again from 8.
   await persisted(page);
+  const kept = (await dump(page)).save_store.heartCount;
+  check(kept >= 8, "the first day's hearts are saved (" + kept + ")");
   await page.goto(base + "?dump&date=2027-01-02");
   await waitForFirstFrame(page);
-  await startRide(page, 13);
-  await waitFor(page, "the hearts were kept across the reload (13 the next day, saved)",
-                (s) => s.save_store.heartCount === 13);
+  await startRide(page, kept + 5);
+  await waitFor(page, "the hearts were kept across the reload (" + (kept + 5) + " the next day, saved)",
+                (s) => s.save_store.heartCount === kept + 5);
 
   // Everything cached in the background by now; the network goes away and the game still starts.
   await page.waitForFunction(() => window.poppoPage.cached, null, { timeout: 30000 });
