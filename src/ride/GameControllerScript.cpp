@@ -88,15 +88,22 @@ void GameControllerScript::update_fire_gauge() {
         if (s < 5) {
             speed_densha = 5;
         }
+        // With pieces of two grades in, two gauges qualify: the later one in grade order wins,
+        // and it is placed once. Placing both in one step would leave two gauges, since a
+        // removal only takes effect at the end of the frame.
         const float held = speed_densha;
-        if (held < 12 && spTenkazai1 == 1 && FireGauge_flag != 5) {
-            show_fire_gauge(5);
+        std::int32_t wanted = -1;
+        if (held < 12 && spTenkazai1 == 1) {
+            wanted = 5;
         }
-        if (held < 18 && spTenkazai2 == 1 && FireGauge_flag != 6) {
-            show_fire_gauge(6);
+        if (held < 18 && spTenkazai2 == 1) {
+            wanted = 6;
         }
-        if (held < 21 && spTenkazai3 == 1 && FireGauge_flag != 7) {
-            show_fire_gauge(7);
+        if (held < 21 && spTenkazai3 == 1) {
+            wanted = 7;
+        }
+        if (wanted >= 0 && FireGauge_flag != wanted) {
+            show_fire_gauge(wanted);
         }
         return;
     }

@@ -142,6 +142,22 @@ TEST_F(Controller, SpGaugeOfTheAdditiveInUseShowsOnce) {
     EXPECT_EQ(ride.scene().count_with_tag("Fire_gauge"), 1u);
 }
 
+// Literally, each qualifying grade places its gauge in turn; with two grades in, both land in
+// one step and stay, and they trade places every step after. One gauge, the later grade's, stays.
+TEST_F(Controller, TwoAdditiveGradesInShowOneGauge) {
+    c().sp_on = 1;
+    c().spTenkazai1 = 1;
+    c().spTenkazai2 = 1;
+    step_from(10);
+    ride.world.step(3);
+    EXPECT_EQ(ride.scene().count_with_tag("Fire_gauge"), 1u);
+    EXPECT_EQ(c().FireGauge_flag, 6);
+    EXPECT_EQ(gauge_template(), "FireGauge[6]");
+    const engine::ObjectId shown = ride.tagged("Fire_gauge")->id();
+    ride.world.step(3);
+    EXPECT_EQ(ride.tagged("Fire_gauge")->id(), shown);
+}
+
 TEST_F(Controller, FirstBandChangeReplacesTheSceneGauge) {
     ASSERT_NE(ride.named("Fire_gauge_0"), nullptr);
     step_from(1.5f);
