@@ -49,8 +49,12 @@ void AdGDPR::on_start() {
     request.under_age_of_consent = false;
     request.debug_geography = DebugGeography::eea;
     request.test_device_ids = split_ids(test_device_ids);
-    const auto self = object().component_handle<AdGDPR>();
-    consent->request_info_update(request, [self](const std::optional<ConsentError>& error) {
+    consent->request_info_update(request, then(&AdGDPR::on_info_updated));
+}
+
+ConsentHandler AdGDPR::then(void (AdGDPR::*next)()) {
+    return [self = object().component_handle<AdGDPR>(),
+            next](const std::optional<ConsentError>& error) {
         AdGDPR* flow = self.get();
         if (flow == nullptr) {
             return;
@@ -59,8 +63,8 @@ void AdGDPR::on_start() {
             flow->log().info("error consentError = " + error->message);
             return;
         }
-        flow->on_info_updated();
-    });
+        (flow->*next)();
+    };
 }
 
 void AdGDPR::on_info_updated() {
@@ -68,18 +72,7 @@ void AdGDPR::on_info_updated() {
     if (consent == nullptr) {
         return;
     }
-    const auto self = object().component_handle<AdGDPR>();
-    consent->load_and_show_form_if_required([self](const std::optional<ConsentError>& error) {
-        AdGDPR* flow = self.get();
-        if (flow == nullptr) {
-            return;
-        }
-        if (error) {
-            flow->log().info("error consentError = " + error->message);
-            return;
-        }
-        flow->on_form_dismissed();
-    });
+    consent->load_and_show_form_if_required(then(&AdGDPR::on_form_dismissed));
 }
 
 void AdGDPR::on_form_dismissed() {

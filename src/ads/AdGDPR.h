@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/ConsentService.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 
@@ -32,6 +33,8 @@ class AdGDPR final : public engine::Component {
     std::string test_device_ids = "house-device-1,house-device-2,house-device-3";
 
   private:
+    // A consent step's answer: a failure is logged; otherwise `next` runs, while this flow lives.
+    ConsentHandler then(void (AdGDPR::*next)());
     void on_info_updated();
     void on_form_dismissed();
 };

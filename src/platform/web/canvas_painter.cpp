@@ -5,16 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text_layout.h"
 #include "platform/web/web_audio.h"
 
 namespace platform::web {
 namespace {
-
-// A picture of a text, placed as one piece.
-struct Piece {
-    const engine::SpriteFrame* frame;
-    float width;  // world units as drawn
-};
 
 // clang-format off
 EM_JS(void, canvas_pages, (const char* addresses), {
@@ -117,66 +112,9 @@ void CanvasPainter::add_sprite(const engine::Camera& camera, const engine::Sprit
 }
 
 void CanvasPainter::add_text(const engine::Camera& camera, const engine::DrawItem& item) {
-    const float line_height = item.text_height * std::abs(item.scale.y);
-    if (line_height <= 0) {
-        return;
-    }
-    // A text key, a fixed text or a sprite name shows as one picture; anything else goes glyph
-    // by glyph.
-    std::vector<Piece> pieces;
-    const std::string* named =
-        assets_.label(item.picture, item.language.empty() ? language_ : item.language);
-    if (named == nullptr) {
-        named = assets_.text_picture(item.picture);
-    }
-    const engine::SpriteFrame* whole = assets_.sprite(named != nullptr ? *named : item.picture);
-    if (whole != nullptr) {
-        pieces.push_back({whole, whole->size.x * line_height / whole->size.y});
-    } else {
-        for (const char character : item.picture) {
-            const std::string* glyph = assets_.glyph(character);
-            const engine::SpriteFrame* frame = glyph != nullptr ? assets_.sprite(*glyph) : nullptr;
-            if (frame != nullptr) {
-                pieces.push_back({frame, frame->size.x * line_height / frame->size.y});
-            }
-        }
-    }
-    float total = 0;
-    for (const Piece& piece : pieces) {
-        total += piece.width;
-    }
-    // Too long for its place: shrink the whole line rather than run over its neighbours.
-    float fit = 1;
-    const float room = item.max_width * std::abs(item.scale.x);
-    if (room > 0 && total > room) {
-        fit = room / total;
-        total = room;
-        for (Piece& piece : pieces) {
-            piece.width *= fit;
-        }
-    }
-    float cursor = 0;  // along the text's own x axis, from the anchor
-    switch (item.align) {
-        case engine::TextAlign::left:
-            cursor = 0;
-            break;
-        case engine::TextAlign::centre:
-            cursor = -total / 2;
-            break;
-        case engine::TextAlign::right:
-            cursor = -total;
-            break;
-    }
-    const float turn = engine::radians(item.rotation);
-    const engine::Vec2 along{std::cos(turn), std::sin(turn)};
-    for (const Piece& piece : pieces) {
-        const float offset = cursor + piece.frame->pivot.x * piece.width;
-        const float scale = fit * line_height / piece.frame->size.y;
-        const engine::Vec2 anchor = item.position.xy() + along * offset;
-        add_sprite(camera, *piece.frame, anchor,
-                   {std::copysign(scale, item.scale.x), std::copysign(scale, item.scale.y)},
-                   item.rotation, item.alpha, item.tint);
-        cursor += piece.width;
+    for (const engine::TextPiece& piece : engine::lay_out_text(item, assets_, language_)) {
+        add_sprite(camera, *piece.frame, piece.anchor, piece.scale, item.rotation, item.alpha,
+                   item.tint);
     }
 }
 
