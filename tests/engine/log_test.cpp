@@ -84,9 +84,9 @@ TEST_F(LogFileTest, TheFileRotatesAtItsLimitKeepingOneOlderFile) {
     {
         Log log;
         ASSERT_TRUE(log.open_file(file));
-        const std::string line(999, 'a');  // 1000 bytes with the newline, with "info: " 1006
+        const std::string line(998, 'a');  // 1000 bytes with the digit and the newline
         for (int i = 0; i < 3000; ++i) {
-            log.info(std::to_string(i % 10) + line.substr(1));
+            log.info(std::to_string(i % 10).append(line));
         }
     }
     EXPECT_LE(fs::file_size(file), Log::kFileLimit);
