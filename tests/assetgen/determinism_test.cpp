@@ -299,8 +299,14 @@ TEST_F(AssetgenOutput, EachAtlasPageHoldsOneGroupOfPicturesShownTogether) {
     const json& groups = manifest_["atlas_groups"];
     ASSERT_EQ(groups.size(), manifest_["atlases"].size());
     const std::pair<const char*, const char*> cases[] = {
-        {"bg0_sky", "bg0"},         {"bg0_fb02", "bg0"},        {"sl_wheel", "sl"},
-        {"heart_panel_3", "heart"}, {"txt_title_ja", "txt_ja"}, {"txt_title_en", "txt_en"},
+        {"bg0_sky", "bg0"},
+        {"bg0_fb02", "bg0"},
+        {"sl_wheel", "sl"},
+        {"heart_panel_3", "heart"},
+        {"txt_title_ja", "txt_ja"},
+        {"txt_title_en", "txt_en"},
+        {"txt_gate_q_3_4_ja", "txt_corner_ja"},
+        {"txt_menu_title_en", "txt_corner_en"},
     };
     for (const auto& [name, group] : cases) {
         ASSERT_TRUE(manifest_["sprites"].contains(name)) << name;

@@ -14,9 +14,15 @@ std::string atlas_group(const std::string& sprite_name) {
         }
     }
     if (sprite_name.starts_with("txt_")) {
+        // The grown-ups' corner is text-heavy and only a parent opens it: its texts go on pages
+        // of their own, so the title and the ride never wait for them.
+        static const char* const kCornerTexts[] = {"gate", "menu", "howto", "parents"};
+        const std::string family = sprite_name.substr(4, sprite_name.find('_', 4) - 4);
+        const bool corner = std::any_of(std::begin(kCornerTexts), std::end(kCornerTexts),
+                                        [&](const char* name) { return family == name; });
         for (const char* language : {"_ja", "_en"}) {
             if (sprite_name.ends_with(language)) {
-                return std::string("txt") + language;
+                return std::string(corner ? "txt_corner" : "txt") + language;
             }
         }
     }
