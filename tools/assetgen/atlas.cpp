@@ -30,10 +30,14 @@ std::string atlas_group(const std::string& sprite_name) {
     if (family.empty()) {
         return "common";
     }
+    // A road stream shows one car of sixty at a time: each car is a page of its own.
+    if (family == "car") {
+        return sprite_name;
+    }
     // Big pictures of which one shows at a time (one train livery, one set's tunnel) go on pages
     // of their own, so showing one does not decode all the others.
-    static const char* const kOneAtATime[] = {"sl",     "shinkansen", "zairaisen",
-                                              "tunnel", "fumikiri",   "item"};
+    static const char* const kOneAtATime[] = {"sl",       "shinkansen", "zairaisen", "tunnel",
+                                              "fumikiri", "item",       "freight"};
     const bool one_at_a_time = std::any_of(std::begin(kOneAtATime), std::end(kOneAtATime),
                                            [&](const char* name) { return family == name; });
     if (one_at_a_time && sprite_name.size() > family.size() + 1 &&
@@ -50,9 +54,11 @@ std::string atlas_group(const std::string& sprite_name) {
 
 namespace {
 
-// Packs one group onto pages of its own, appended to `packing`.
+// Packs one group onto pages of its own, appended to `packing`. A shelf that would take a page
+// over `max_page_pixels` starts a new page, so a big group comes in pages that can be read side
+// by side.
 void pack_group(std::vector<PackItem>& items, const std::string& group, int max_side, int padding,
-                Packing& packing) {
+                long max_page_pixels, Packing& packing) {
     std::sort(items.begin(), items.end(), [](const PackItem& a, const PackItem& b) {
         return a.h != b.h ? a.h > b.h : a.name < b.name;
     });
@@ -75,7 +81,10 @@ void pack_group(std::vector<PackItem>& items, const std::string& group, int max_
             x = 0;
             shelf_h = 0;
         }
-        if (shelf_y + slot_h > max_side) {
+        const long page_w = std::max(packing.atlases.back().w, slot_w);
+        const bool page_full =
+            shelf_y > 0 && x == 0 && static_cast<long>(shelf_y + slot_h) * page_w > max_page_pixels;
+        if (shelf_y + slot_h > max_side || page_full) {
             packing.atlases.push_back({0, 0, group});
             x = 0;
             shelf_y = 0;
@@ -94,14 +103,14 @@ void pack_group(std::vector<PackItem>& items, const std::string& group, int max_
 
 }  // namespace
 
-Packing pack_shelves(std::vector<PackItem> items, int max_side, int padding) {
+Packing pack_shelves(std::vector<PackItem> items, int max_side, int padding, long max_page_pixels) {
     std::map<std::string, std::vector<PackItem>> groups;
     for (PackItem& item : items) {
         groups[atlas_group(item.name)].push_back(std::move(item));
     }
     Packing packing;
     for (auto& [group, members] : groups) {
-        pack_group(members, group, max_side, padding, packing);
+        pack_group(members, group, max_side, padding, max_page_pixels, packing);
     }
     std::sort(packing.placements.begin(), packing.placements.end(),
               [](const Placement& a, const Placement& b) { return a.name < b.name; });

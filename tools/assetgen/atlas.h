@@ -35,12 +35,14 @@ struct Packing {
 // is one group, the texts of each language another, and any other sprite goes with its family,
 // the letters its name starts with ("sl" for "sl_wheel"), so a page is read only when one of
 // its pictures is about to show. Liveries and per-set pieces of the big families ("sl_3",
-// "shinkansen_4_head", "tunnel_2") each get a group of their own.
+// "shinkansen_4_head", "tunnel_2", "freight_5") and each road car ("car_1_42") get a group of
+// their own.
 std::string atlas_group(const std::string& sprite_name);
 
 // Shelf packing, tallest first and by name among equals, so the result depends only on the set
-// of items. Sprites of different groups never share a page. Every sprite gets `padding` free
+// of items. Sprites of different groups never share a page, and a group's page holds no more
+// than `max_page_pixels` unless one sprite alone is bigger. Every sprite gets `padding` free
 // pixels on each side for edge extrusion.
-Packing pack_shelves(std::vector<PackItem> items, int max_side, int padding);
+Packing pack_shelves(std::vector<PackItem> items, int max_side, int padding, long max_page_pixels);
 
 }  // namespace assetgen

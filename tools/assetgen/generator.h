@@ -9,6 +9,8 @@ namespace assetgen {
 
 inline constexpr int kAtlasMaxSide = 4096;
 inline constexpr int kAtlasPadding = 2;
+// Four megabytes decoded: big groups come in several pages, which the game reads side by side.
+inline constexpr long kAtlasPagePixels = 1L << 20;
 inline constexpr int kPixelsPerUnit = 100;
 
 struct Options {

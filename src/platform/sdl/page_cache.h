@@ -34,6 +34,25 @@ class PageCache {
         return slot.page.get();
     }
 
+    // The page if it is held, without making it.
+    auto* peek(std::size_t index) const {
+        using Pointer = decltype(std::declval<const Page&>().get());
+        return index < slots_.size() ? slots_[index].page.get() : Pointer{};
+    }
+    bool failed(std::size_t index) const { return index < slots_.size() && slots_[index].failed; }
+
+    // Holds a page made elsewhere (read ahead, say) as if it had just been used; an empty one
+    // marks the page as one that cannot be made.
+    void put(std::size_t index, Page page, double now) {
+        if (index >= slots_.size()) {
+            return;
+        }
+        Slot& slot = slots_[index];
+        slot.failed = !page;
+        slot.page = std::move(page);
+        slot.last_used = now;
+    }
+
     // Drops the pages not used for longer than the idle time.
     void drop_idle(double now) {
         for (Slot& slot : slots_) {

@@ -3,7 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/log.h"
 #include "engine/text_layout.h"
@@ -13,6 +16,46 @@ namespace {
 
 Uint8 to_byte(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+// What a PNG page takes decoded, from its header alone; 0 when the header cannot be read.
+std::size_t png_decoded_bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) {
+        return 0;
+    }
+    const auto big_endian = [&](std::size_t at) {
+        return (std::size_t{header[at]} << 24) | (std::size_t{header[at + 1]} << 16) |
+               (std::size_t{header[at + 2]} << 8) | std::size_t{header[at + 3]};
+    };
+    return big_endian(16) * big_endian(20) * 4;  // the width and height of the IHDR chunk
+}
+
+// Runs on a reader's thread: touches nothing but the file and what it makes.
+PageWork decode_page(const std::filesystem::path& path, bool four_bytes) {
+    PageWork work;
+    work.page.reset(IMG_Load(path.c_str()));
+    // Kept in the layout it was read in: sprites change layout as they are scaled, so a page
+    // is never held twice over. Pages without four bytes a pixel cannot be stretched.
+    if (four_bytes && work.page && work.page->format->BytesPerPixel != 4) {
+        work.page.reset(SDL_ConvertSurfaceFormat(work.page.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
+    if (!work.page) {
+        work.error = "cannot load atlas " + path.string() + ": " + SDL_GetError();
+    }
+    return work;
+}
+
+// Runs on a reader's thread, the only one using `page` meanwhile.
+void scale_all(SDL_Surface& page, const std::vector<ScaledKey>& keys, Uint32 format,
+               PageWork& work) {
+    for (const ScaledKey& key : keys) {
+        if (SurfacePtr made =
+                scale_sprite(page, key.source, key.w, key.h, key.mirror_x, key.mirror_y, format)) {
+            work.scaled.emplace_back(key, std::move(made));
+        }
+    }
 }
 
 }  // namespace
@@ -28,7 +71,11 @@ Painter::Painter(SDL_Renderer& renderer, const engine::AssetCatalog& assets, eng
           kPageIdleSeconds),
       surfaces_(
           assets.atlases().size(), [this](std::size_t index) { return read_surface(index); },
-          kPageIdleSeconds) {
+          kPageIdleSeconds),
+      page_bytes_(assets.atlases().size(), 0),
+      reading_ahead_(assets.atlases().size()) {
+    // Loaders are set up here, on one thread, before readers use them side by side.
+    IMG_Init(IMG_INIT_PNG);
     SDL_RendererInfo info{};
     // Without a surface to copy onto, the software renderer is driven like any other.
     software_ = SDL_GetRendererInfo(&renderer_, &info) == 0 &&
@@ -42,41 +89,99 @@ double Painter::now() const {
     return static_cast<double>(SDL_GetTicks64()) / 1000.0;
 }
 
-TexturePtr Painter::read_texture(std::size_t index) {
-    const auto& path = assets_.atlases()[index];
-    const SurfacePtr surface(IMG_Load(path.c_str()));
-    TexturePtr texture;
-    if (surface) {
-        texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+std::size_t Painter::page_bytes(std::size_t index) {
+    if (page_bytes_[index] == 0) {
+        page_bytes_[index] = png_decoded_bytes(assets_.atlases()[index]);
     }
+    return page_bytes_[index];
+}
+
+std::function<PageWork()> Painter::page_reading(std::size_t index) const {
+    // Surfaces to scale from need four bytes a pixel; textures take any layout.
+    return [path = assets_.atlases()[index], four_bytes = software_] {
+        return decode_page(path, four_bytes);
+    };
+}
+
+PageWork Painter::read_page(std::size_t index) {
+    PageWork work;
+    if (auto& ticket = reading_ahead_[index]) {
+        work = reader_.take(*ticket);
+        ticket.reset();
+    } else {
+        work = page_reading(index)();
+    }
+    if (!work.error.empty()) {
+        log_.warning(work.error);
+    }
+    return work;
+}
+
+TexturePtr Painter::make_texture(SurfacePtr page, std::size_t index) {
+    if (!page) {
+        return nullptr;
+    }
+    TexturePtr texture(SDL_CreateTextureFromSurface(&renderer_, page.get()));
     if (!texture) {
-        log_.warning("cannot load atlas " + path.string() + ": " + SDL_GetError());
+        log_.warning("cannot load atlas " + assets_.atlases()[index].string() + ": " +
+                     SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     return texture;
 }
 
+TexturePtr Painter::read_texture(std::size_t index) {
+    return make_texture(read_page(index).page, index);
+}
+
 SurfacePtr Painter::read_surface(std::size_t index) {
-    const auto& path = assets_.atlases()[index];
-    SurfacePtr page(IMG_Load(path.c_str()));
-    // Kept in the layout it was read in: sprites change layout as they are scaled, so a page
-    // is never held twice over. Pages without four bytes a pixel cannot be stretched.
-    if (page && page->format->BytesPerPixel != 4) {
-        page.reset(SDL_ConvertSurfaceFormat(page.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    return std::move(read_page(index).page);
+}
+
+void Painter::collect_read_ahead(bool wait) {
+    for (std::size_t index = 0; index < reading_ahead_.size(); ++index) {
+        const auto& ticket = reading_ahead_[index];
+        if (!ticket || (!wait && !reader_.done(*ticket))) {
+            continue;
+        }
+        PageWork work = read_page(index);
+        if (software_) {
+            surfaces_.put(index, std::move(work.page), now());
+        } else {
+            textures_.put(index, make_texture(std::move(work.page), index), now());
+        }
     }
-    if (!page) {
-        log_.warning("cannot load atlas " + path.string() + ": " + SDL_GetError());
+}
+
+void Painter::read_ahead(const std::vector<std::string>& pictures) {
+    for (const std::string& picture : pictures) {
+        const engine::SpriteFrame* frame = assets_.sprite(picture);
+        if (frame == nullptr || frame->atlas < 0) {
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(frame->atlas);
+        const bool held = software_ ? surfaces_.holds(index) || surfaces_.failed(index)
+                                    : textures_.holds(index) || textures_.failed(index);
+        if (index < reading_ahead_.size() && !held && !reading_ahead_[index]) {
+            reading_ahead_[index] = reader_.submit(page_bytes(index), page_reading(index));
+        }
     }
-    return page;
+}
+
+std::size_t Painter::reading_ahead() const {
+    return static_cast<std::size_t>(std::ranges::count_if(
+        reading_ahead_, [](const auto& ticket) { return ticket.has_value(); }));
 }
 
 void Painter::preload() {
-    if (software_) {
-        surfaces_.make_all(now());
-    } else {
-        textures_.make_all(now());
+    // Every page at once, side by side, as far as the reading budget lets.
+    for (std::size_t index = 0; index < reading_ahead_.size(); ++index) {
+        if (!reading_ahead_[index]) {
+            reading_ahead_[index] = reader_.submit(page_bytes(index), page_reading(index));
+        }
     }
+    collect_read_ahead(true);
 }
 
 SDL_Surface* Painter::target_surface() const {
@@ -118,28 +223,77 @@ void Painter::paint(const engine::Camera& camera, const engine::DrawList& items)
 }
 
 void Painter::make_missing_sprites() {
-    if (missing_.empty()) {
+    collect_read_ahead(false);
+    SDL_Surface* target = target_surface();
+    if (missing_.empty() || target == nullptr) {
+        missing_.clear();
         return;
     }
-    SDL_Surface* target = target_surface();
+    // One piece of work a page, side by side: read the page if it is not held, then scale its
+    // sprites. Each page is used by one piece only.
     std::ranges::stable_sort(missing_, {}, &Missing::page);
+    struct Piece {
+        std::size_t page;
+        PageReader::Ticket ticket;
+        bool reads;
+    };
+    std::vector<Piece> pieces;
     for (std::size_t at = 0; at < missing_.size();) {
         const std::size_t page_index = missing_[at].page;
-        SDL_Surface* page = surfaces_.get(page_index, now());
+        std::vector<ScaledKey> keys;
         for (; at < missing_.size() && missing_[at].page == page_index; ++at) {
             const ScaledKey& key = missing_[at].key;
-            if (page == nullptr || target == nullptr || scaled_.find(key) != nullptr) {
-                continue;
-            }
-            if (SurfacePtr made = scale_sprite(*page, key.source, key.w, key.h, key.mirror_x,
-                                               key.mirror_y, target->format->format)) {
-                scaled_.insert(key, std::move(made));
+            if (scaled_.find(key) == nullptr && std::ranges::find(keys, key) == keys.end()) {
+                keys.push_back(key);
             }
         }
+        if (keys.empty() || page_index >= reading_ahead_.size() || surfaces_.failed(page_index)) {
+            continue;
+        }
+        if (reading_ahead_[page_index]) {
+            surfaces_.put(page_index, read_surface(page_index), now());
+        }
+        const Uint32 format = target->format->format;
+        if (SDL_Surface* held = surfaces_.peek(page_index)) {
+            pieces.push_back({page_index,
+                              reader_.submit(0,
+                                             [held, keys = std::move(keys), format] {
+                                                 PageWork work;
+                                                 scale_all(*held, keys, format, work);
+                                                 return work;
+                                             }),
+                              false});
+        } else if (!surfaces_.failed(page_index)) {
+            auto read = page_reading(page_index);
+            pieces.push_back(
+                {page_index,
+                 reader_.submit(page_bytes(page_index),
+                                [read = std::move(read), keys = std::move(keys), format] {
+                                    PageWork work = read();
+                                    if (work.page) {
+                                        scale_all(*work.page, keys, format, work);
+                                    }
+                                    return work;
+                                }),
+                 true});
+        }
+    }
+    for (const Piece& piece : pieces) {
+        PageWork work = reader_.take(piece.ticket);
+        if (!work.error.empty()) {
+            log_.warning(work.error);
+        }
+        if (piece.reads) {
+            surfaces_.put(piece.page, std::move(work.page), now());
+        }
+        for (auto& [key, made] : work.scaled) {
+            scaled_.insert(key, std::move(made));
+        }
+        const SDL_Surface* page = surfaces_.get(piece.page, now());  // held now, or failed
         if (page != nullptr &&
             static_cast<std::size_t>(page->pitch) * static_cast<std::size_t>(page->h) >
                 kLargePageBytes) {
-            surfaces_.let_go(page_index, now());
+            surfaces_.let_go(piece.page, now());
         }
     }
     missing_.clear();

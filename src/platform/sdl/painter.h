@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/camera.h"
 #include "engine/draw_list.h"
 #include "platform/sdl/page_cache.h"
+#include "platform/sdl/page_reader.h"
 #include "platform/sdl/scaled_sprites.h"
 #include "platform/sdl/sdl_handles.h"
 
@@ -34,9 +36,11 @@ class Painter {
     static constexpr double kPageIdleSeconds = 3;
     // Room for two background sets at 1280x720, so a change of set keeps both while it shows.
     static constexpr std::size_t kScaledBudgetBytes = std::size_t{48} << 20;
-    // A page larger than this (a background set) is let go as soon as its sprites are made, so
-    // that no two of them are held at once; smaller ones wait for the idle time.
-    static constexpr std::size_t kLargePageBytes = std::size_t{6} << 20;
+    // A page larger than this (a piece of a background set) is let go as soon as its sprites
+    // are made, so that no two sets are held at once; smaller ones wait for the idle time.
+    static constexpr std::size_t kLargePageBytes = std::size_t{3} << 20;
+    // Decoded pages being read side by side and not yet used: about one background set.
+    static constexpr std::size_t kReadingBudgetBytes = std::size_t{20} << 20;
 
     // `software_target` is the surface a software renderer without a window draws into; a
     // window's surface is found from the renderer. Atlases that cannot be read are logged and
@@ -50,10 +54,14 @@ class Painter {
     void paint(const engine::Camera& camera, const engine::DrawList& items);
     // Reads every atlas page now rather than when first drawn.
     void preload();
+    // Starts reading the pages of pictures about to show, so that the frame which shows them
+    // need not wait; the pages are held as if drawn from when they arrive.
+    void read_ahead(const std::vector<std::string>& pictures);
 
     bool software() const { return software_; }
     std::size_t pages_held() const { return software_ ? surfaces_.held() : textures_.held(); }
     std::size_t scaled_bytes() const { return scaled_.bytes(); }
+    std::size_t reading_ahead() const;
 
   private:
     struct Placement {
@@ -75,6 +83,12 @@ class Painter {
     SDL_Surface* target_surface() const;
     TexturePtr read_texture(std::size_t index);
     SurfacePtr read_surface(std::size_t index);
+    PageWork read_page(std::size_t index);
+    std::function<PageWork()> page_reading(std::size_t index) const;
+    std::size_t page_bytes(std::size_t index);
+    // Hands pages read ahead to their cache: all of them with `wait`, else those that are done.
+    void collect_read_ahead(bool wait);
+    TexturePtr make_texture(SurfacePtr page, std::size_t index);
     double now() const;
 
     SDL_Renderer& renderer_;
@@ -96,6 +110,9 @@ class Painter {
     bool finding_missing_ = false;
     std::vector<Missing> missing_;
     std::string language_ = "ja";
+    std::vector<std::size_t> page_bytes_;  // decoded, from each page's header; 0 until known
+    std::vector<std::optional<PageReader::Ticket>> reading_ahead_;
+    PageReader reader_{PageReader::default_workers(), kReadingBudgetBytes};  // stops first
 };
 
 }  // namespace platform::sdl
