@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -67,8 +68,11 @@ BENCHMARK_CAPTURE(BM_RenderFrame, main, std::string("MainScene"))->Unit(benchmar
 // The longest frame step and the longest rendered frame of a whole ride (POPPO_RIDE_SECONDS,
 // ten minutes unless set), with a station now and then and a season change every minute, and
 // how many of either took longer than one 60 Hz frame. The first frame, which reads the pages,
-// is counted apart: it is the start-up figure. Times are this thread's processor time, so a
-// machine busy with other work does not stretch them.
+// is counted apart: it is the start-up figure. A season change goes the way of a tap: the sweep
+// rebuilds the landscape when it reaches the middle, and the painter hears of the new pictures
+// as the window's host tells it. Steps are timed in this thread's processor time, so a machine
+// busy with other work does not stretch them; rendered frames in wall-clock time, since pages
+// are read on worker threads and a frame that waits for them is a long frame all the same.
 double thread_ms() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -90,6 +94,7 @@ void BM_RideLongestFrames(benchmark::State& state) {
     double longest_render = 0;
     double first_render = 0;
     int over = 0;
+    int season_changes = 0;
     for (auto _ : state) {
         testing_support::TestWorld world(1.0f / 60.0f);
         content::register_game(world.runtime(), world.templates());
@@ -97,6 +102,7 @@ void BM_RideLongestFrames(benchmark::State& state) {
         world.start_scene("MainScene");
         engine::Log log;
         platform::sdl::Painter painter(canvas->renderer(), *assets, log, &canvas->surface());
+        std::string landscape;
         for (int frame = 0; frame < seconds * 60; ++frame) {
             engine::Scene& scene = world.scene();
             auto* ride = scene.find_component<ride::GameControllerScript>("BgController");
@@ -109,16 +115,24 @@ void BM_RideLongestFrames(benchmark::State& state) {
                 }
                 if (second % 60 == 30) {
                     ride->bg_kirikae = (second / 60) % 8;
-                    ride->Bg_henkou2();
+                    ride->Bg_henkou();
                 }
             }
             const double stepped = thread_ms();
             world.step(1);
             const double step = thread_ms() - stepped;
-            const double painted = thread_ms();
+            const auto painted = std::chrono::steady_clock::now();
+            painter.read_ahead(world.scene().pictures_soon());
+            world.scene().forget_pictures_soon();
             painter.paint(world.scene().camera(), world.scene().draw_list());
             SDL_RenderPresent(&canvas->renderer());
-            const double render = thread_ms() - painted;
+            const double render = std::chrono::duration<double, std::milli>(
+                                      std::chrono::steady_clock::now() - painted)
+                                      .count();
+            const engine::GameObject* far = world.scene().find_with_tag("bg05_1").get();
+            const std::string shown = far != nullptr ? far->template_name() : std::string();
+            season_changes += !landscape.empty() && shown != landscape ? 1 : 0;
+            landscape = shown;
             if (frame == 0) {
                 first_render = render;
                 continue;
@@ -132,6 +146,7 @@ void BM_RideLongestFrames(benchmark::State& state) {
     state.counters["longest_render_ms"] = longest_render;
     state.counters["over_16_7ms"] = over;
     state.counters["first_render_ms"] = first_render;
+    state.counters["season_changes"] = season_changes;
 }
 BENCHMARK(BM_RideLongestFrames)->Unit(benchmark::kSecond)->Iterations(1);
 

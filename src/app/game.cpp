@@ -156,6 +156,7 @@ bool Game::frame() {
         return !over();
     }
     host_.present(*runtime_->scene());
+    runtime_->scene()->forget_pictures_soon();
     if (!startup_ms_) {
         startup_ms_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
                                                                 setup_.started)

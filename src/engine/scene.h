@@ -88,6 +88,12 @@ class Scene {
     void focus_changed(bool focused);
 
     std::vector<DrawItem> draw_list() const;
+    // Pictures about to show that are not drawn yet (a season chosen, shown a second later): a
+    // host may read them ahead so the frame that shows them does not wait. Kept until the host
+    // has presented a frame.
+    void show_soon(std::string picture) { pictures_soon_.push_back(std::move(picture)); }
+    const std::vector<std::string>& pictures_soon() const { return pictures_soon_; }
+    void forget_pictures_soon() { pictures_soon_.clear(); }
     // The topmost visible tappable object under a world point, in draw order. While a Modal
     // object is visible, only the topmost one and its children can be hit (engine/modal.h).
     ObjectHandle hit_test(Vec2 world) const;
@@ -132,6 +138,7 @@ class Scene {
     Pointer pointer_;
     FrameClock clock_;
     float frame_time_ = 0;
+    std::vector<std::string> pictures_soon_;
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_slots_;

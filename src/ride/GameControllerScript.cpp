@@ -222,6 +222,13 @@ void GameControllerScript::Bg_henkou() {
     if (!bgchange.empty()) {
         scene().instantiate(bgchange, at(kSweepStart));
     }
+    // The landscape changes when the sweep reaches the middle: the new set's pictures can be
+    // read now. The set on show has its pictures at hand.
+    if (bg_kirikae != shown_set_) {
+        for (std::string& picture : scenery_pictures(bg_kirikae)) {
+            scene().show_soon(std::move(picture));
+        }
+    }
 }
 
 void GameControllerScript::Bg_henkou2() {
@@ -255,6 +262,7 @@ void GameControllerScript::Bg_henkou2() {
 
 void GameControllerScript::build_scenery(float second_piece_x) {
     const std::int32_t b = bg_kirikae;
+    shown_set_ = b;
     for (std::size_t i = 0; i < kSceneryLayers.size(); ++i) {
         const SceneryLayer& layer = kSceneryLayers[i];
         copy(layer_templates[i].first, b, at({0, layer.y, layer.z}));

@@ -143,6 +143,8 @@ class GameControllerScript final : public engine::Component {
     engine::Routine jikansa_iruka4();
     engine::Routine jikansa_jet();
     engine::Routine copy_extra_later(std::string name);
+
+    std::int32_t shown_set_ = -1;  // the set the landscape was last built in
 };
 
 }  // namespace ride

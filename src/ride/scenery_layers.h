@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "ride/scenery_geometry.h"
 
@@ -65,6 +67,17 @@ inline constexpr std::string_view kSkyTag = "sora";
 inline constexpr float kSkyY = static_cast<float>(scenery_geometry::kSky.y);
 inline constexpr float kSkyZ = static_cast<float>(scenery_geometry::kSky.z);
 inline constexpr std::string_view kSkyField = "sora_kirikae";
+
+// What background set `set` shows: "bg<set>_<layer>" for every layer, then its sky.
+inline std::vector<std::string> scenery_pictures(int set) {
+    const std::string prefix = "bg" + std::to_string(set) + "_";
+    std::vector<std::string> pictures;
+    for (const SceneryLayer& layer : kSceneryLayers) {
+        pictures.push_back(prefix + std::string(layer.name));
+    }
+    pictures.push_back(prefix + "sky");
+    return pictures;
+}
 
 // After a rebuild the second piece starts a hair farther out; its first wrap closes the gap.
 inline constexpr float kRebuildOffset = 31.98f;

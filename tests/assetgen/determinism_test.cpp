@@ -307,6 +307,9 @@ TEST_F(AssetgenOutput, EachAtlasPageHoldsOneGroupOfPicturesShownTogether) {
         {"txt_title_en", "txt_en"},
         {"txt_gate_q_3_4_ja", "txt_corner_ja"},
         {"txt_menu_title_en", "txt_corner_en"},
+        {"car_0_0", "car_0_0"},
+        {"car_1_59", "car_1_59"},
+        {"freight_3", "freight_3"},
     };
     for (const auto& [name, group] : cases) {
         ASSERT_TRUE(manifest_["sprites"].contains(name)) << name;
@@ -323,6 +326,26 @@ TEST_F(AssetgenOutput, EachAtlasPageHoldsOneGroupOfPicturesShownTogether) {
         const std::string group = groups[s["atlas"].get<std::size_t>()];
         EXPECT_EQ(background_set(group), background_set(name)) << name << " on a page of " << group;
     }
+}
+
+// Pages are read side by side, so a big group is several pages of at most 4 MB decoded, bar a
+// page that holds one picture bigger than that.
+TEST_F(AssetgenOutput, BigGroupsComeInPagesOfAtMostFourMegabytes) {
+    std::vector<int> pictures(atlases_.size(), 0);
+    for (const auto& [name, s] : manifest_["sprites"].items()) {
+        ++pictures[s["atlas"].get<std::size_t>()];
+    }
+    for (std::size_t atlas = 0; atlas < atlases_.size(); ++atlas) {
+        const long pixels = long{cairo_image_surface_get_width(atlases_[atlas].get())} *
+                            cairo_image_surface_get_height(atlases_[atlas].get());
+        if (pictures[atlas] > 1) {
+            EXPECT_LE(pixels, 1L << 20)
+                << "atlas " << atlas << " of " << manifest_["atlas_groups"][atlas];
+        }
+    }
+    const json& groups = manifest_["atlas_groups"];
+    EXPECT_GE(std::count(groups.begin(), groups.end(), "bg0"), 4)
+        << "set 0 in pages to read at once";
 }
 
 TEST_F(AssetgenOutput, EverySpriteHasVisiblePixels) {

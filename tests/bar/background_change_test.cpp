@@ -4,7 +4,9 @@
 #include "bar/BgCange_BTN.h"
 #include "bar/BgCange_BTN_fixed_set.h"
 #include "bar/bar_world.h"
+#include "engine/sprite.h"
 #include "ride/BgCangeScript.h"
+#include "ride/scenery_layers.h"
 
 namespace bar_test {
 namespace {
@@ -168,6 +170,35 @@ TEST_F(Transition, SweepsArrivingTogetherLeaveOnePiecePerTag) {
         }
     }
     EXPECT_EQ(far_piece(), "bg_5_1_kirikae[6]");
+}
+
+// The tap names the pictures the sweep will show, so a painter can read them while it travels;
+// a set already on show names nothing.
+TEST_F(Transition, ABackgroundTapNamesThePicturesTheRebuildShows) {
+    bar.scene().forget_pictures_soon();
+    bar.world.random().script({6});
+    bg_button().onClickAct();
+    const std::vector<std::string> named = bar.scene().pictures_soon();
+    EXPECT_FALSE(named.empty());
+    while (far_piece() != "bg_5_1_kirikae[6]") {
+        bar.hold_speed(4, 1);
+    }
+    std::vector<std::string> tags{std::string(ride::kSkyTag)};
+    for (const ride::SceneryLayer& layer : ride::kSceneryLayers) {
+        tags.emplace_back(layer.tag_1);
+        tags.emplace_back(layer.tag_2);
+    }
+    for (const std::string& tag : tags) {
+        const auto* picture = bar.tagged(tag)->get_component<engine::SpriteRenderer>();
+        ASSERT_NE(picture, nullptr) << tag;
+        EXPECT_NE(std::ranges::find(named, picture->sprite), named.end())
+            << tag << " shows " << picture->sprite << ", which the tap did not name";
+    }
+
+    bar.scene().forget_pictures_soon();
+    bar.world.random().script({6, 6});
+    bg_button(1).onClickAct();
+    EXPECT_TRUE(bar.scene().pictures_soon().empty()) << "set 6 is on show";
 }
 
 TEST_F(Transition, UsedBackgroundButtonLeavesTheFlagAlone) {

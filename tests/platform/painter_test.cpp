@@ -148,6 +148,31 @@ TEST_P(PainterTest, ReadsAtlasPagesOnlyOnceSomethingIsDrawnFromThem) {
     EXPECT_EQ(painter->pages_held(), 1u);
 }
 
+// The page arrives from a worker; once it is in, the file is not needed to draw from it.
+TEST_P(PainterTest, APageReadAheadIsDrawnFromWithoutReadingItAgain) {
+    painter->read_ahead({"green", "no such picture"});
+    for (int frame = 0; frame < 500 && painter->reading_ahead() > 0; ++frame) {
+        paint({});
+        SDL_Delay(10);
+    }
+    ASSERT_EQ(painter->reading_ahead(), 0u);
+    EXPECT_EQ(painter->pages_held(), 1u);
+    std::filesystem::remove(folder / "atlas0.png");
+    paint({sprite("green", {0, 0}, {10, 10})});
+    EXPECT_EQ(at(100, 50), 'g');
+}
+
+TEST_P(PainterTest, APageThatCannotBeReadIsSkippedAndNotTriedEveryFrame) {
+    std::filesystem::remove(folder / "atlas0.png");
+    for (int frame = 0; frame < 3; ++frame) {
+        paint({sprite("green", {0, 0}, {10, 10})});
+    }
+    EXPECT_EQ(at(100, 50), 's');
+    EXPECT_EQ(painter->pages_held(), 0u);
+    painter->read_ahead({"green"});
+    EXPECT_EQ(painter->reading_ahead(), 0u) << "a page known to fail is not read ahead";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWays, PainterTest, ::testing::Bool(),
                          [](const auto& run) { return run.param ? "Copied" : "Textured"; });
 

@@ -23,7 +23,7 @@ struct CountedPages {
                                               return index == 2 ? nullptr
                                                                 : std::make_unique<int>(7);
                                           },
-                                          10.0};
+                                          10.0, 30.0};
 };
 
 TEST(PageCache, MakesOnFirstUseAndDropsOnlyPagesIdleLongerThanTheLimit) {
@@ -73,6 +73,27 @@ TEST(PageCache, LettingGoDropsAtOnceButKeepsAPageWantedBackWithinTheIdleTime) {
 
     pages.cache.let_go(0, 30.0);
     EXPECT_FALSE(pages.cache.holds(0)) << "not wanted for longer than the idle time";
+}
+
+TEST(PageCache, APageReadAheadWaitsForItsFirstUseThenIdlesAsUsual) {
+    CountedPages pages;
+    pages.cache.put(0, std::make_unique<int>(1), 0.0, true);
+    pages.cache.put(1, std::make_unique<int>(1), 0.0);
+    pages.cache.drop_idle(20.0);
+    EXPECT_TRUE(pages.cache.holds(0)) << "read ahead, not used yet";
+    EXPECT_FALSE(pages.cache.holds(1));
+    EXPECT_NE(pages.cache.get(0, 25.0), nullptr);
+    EXPECT_EQ(pages.made[0], 0) << "used as it was read";
+    pages.cache.drop_idle(36.0);
+    EXPECT_FALSE(pages.cache.holds(0)) << "used once, then idle for longer than the idle time";
+
+    pages.cache.put(0, std::make_unique<int>(1), 40.0, true);
+    pages.cache.drop_idle(71.0);
+    EXPECT_FALSE(pages.cache.holds(0)) << "never used within the wait";
+
+    pages.cache.put(1, nullptr, 80.0, true);
+    EXPECT_EQ(pages.cache.get(1, 81.0), nullptr);
+    EXPECT_EQ(pages.made[1], 0) << "a page that failed to read is not read again";
 }
 
 SurfacePtr square(int side) {

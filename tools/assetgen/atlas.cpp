@@ -54,8 +54,8 @@ std::string atlas_group(const std::string& sprite_name) {
 
 namespace {
 
-// Packs one group onto pages of its own, appended to `packing`. A shelf that would take a page
-// over `max_page_pixels` starts a new page, so a big group comes in pages that can be read side
+// Packs one group onto pages of its own, appended to `packing`. A sprite that would take a page
+// over `max_page_pixels` starts a new one, so a big group comes in pages that can be read side
 // by side.
 void pack_group(std::vector<PackItem>& items, const std::string& group, int max_side, int padding,
                 long max_page_pixels, Packing& packing) {
@@ -81,9 +81,10 @@ void pack_group(std::vector<PackItem>& items, const std::string& group, int max_
             x = 0;
             shelf_h = 0;
         }
-        const long page_w = std::max(packing.atlases.back().w, slot_w);
-        const bool page_full =
-            shelf_y > 0 && x == 0 && static_cast<long>(shelf_y + slot_h) * page_w > max_page_pixels;
+        const AtlasSize& page = packing.atlases.back();
+        const long grown =
+            static_cast<long>(std::max(page.w, x + slot_w)) * std::max(page.h, shelf_y + slot_h);
+        const bool page_full = page.w > 0 && grown > max_page_pixels;
         if (shelf_y + slot_h > max_side || page_full) {
             packing.atlases.push_back({0, 0, group});
             x = 0;

@@ -15,8 +15,12 @@ class PageCache {
   public:
     using Make = std::function<Page(std::size_t index)>;
 
-    PageCache(std::size_t count, Make make, double idle_seconds)
-        : slots_(count), make_(std::move(make)), idle_seconds_(idle_seconds) {}
+    // A page put in for later (read ahead) waits up to `later_seconds` for its first use.
+    PageCache(std::size_t count, Make make, double idle_seconds, double later_seconds)
+        : slots_(count),
+          make_(std::move(make)),
+          idle_seconds_(idle_seconds),
+          later_seconds_(later_seconds) {}
 
     // The page, made now if need be, and marked as used at `now` (seconds); null when there is
     // no such page or it cannot be made.
@@ -31,6 +35,7 @@ class PageCache {
             slot.failed = !slot.page;
         }
         slot.last_used = now;
+        slot.for_later = false;
         return slot.page.get();
     }
 
@@ -41,9 +46,10 @@ class PageCache {
     }
     bool failed(std::size_t index) const { return index < slots_.size() && slots_[index].failed; }
 
-    // Holds a page made elsewhere (read ahead, say) as if it had just been used; an empty one
-    // marks the page as one that cannot be made.
-    void put(std::size_t index, Page page, double now) {
+    // Holds a page made elsewhere as if it had just been used, or, `for_later`, as one read
+    // ahead that is kept until its first use or the wait for it runs out. An empty one marks
+    // the page as one that cannot be made.
+    void put(std::size_t index, Page page, double now, bool for_later = false) {
         if (index >= slots_.size()) {
             return;
         }
@@ -51,12 +57,14 @@ class PageCache {
         slot.failed = !page;
         slot.page = std::move(page);
         slot.last_used = now;
+        slot.for_later = for_later && slot.page;
     }
 
     // Drops the pages not used for longer than the idle time.
     void drop_idle(double now) {
         for (Slot& slot : slots_) {
-            if (slot.page && now - slot.last_used > idle_seconds_) {
+            if (slot.page &&
+                now - slot.last_used > (slot.for_later ? later_seconds_ : idle_seconds_)) {
                 slot.page = Page{};
             }
         }
@@ -69,6 +77,7 @@ class PageCache {
             return;
         }
         Slot& slot = slots_[index];
+        slot.for_later = false;
         const bool wanted_back = slot.let_go_at >= 0 && now - slot.let_go_at < idle_seconds_;
         slot.let_go_at = now;
         if (!wanted_back) {
@@ -96,6 +105,7 @@ class PageCache {
     struct Slot {
         Page page{};
         bool failed = false;
+        bool for_later = false;
         double last_used = 0;
         double let_go_at = -1;
     };
@@ -103,6 +113,7 @@ class PageCache {
     std::vector<Slot> slots_;
     Make make_;
     double idle_seconds_;
+    double later_seconds_;
 };
 
 }  // namespace platform::sdl

@@ -23,12 +23,15 @@ std::size_t PageReader::default_workers() {
     return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 4);
 }
 
-PageReader::Ticket PageReader::submit(std::size_t bytes, std::function<PageWork()> work) {
+PageReader::Ticket PageReader::submit(std::size_t bytes, std::function<PageWork()> work,
+                                      bool urgent) {
     Ticket ticket = 0;
     {
         const std::scoped_lock lock(mutex_);
         ticket = next_ticket_++;
-        queue_.push_back({ticket, bytes, std::move(work)});
+        const auto after_urgent = std::ranges::find(queue_, false, &Queued::urgent);
+        queue_.insert(urgent ? after_urgent : queue_.end(),
+                      {ticket, bytes, std::move(work), urgent});
     }
     changed_.notify_all();
     return ticket;
@@ -76,12 +79,12 @@ PageWork PageReader::take(Ticket ticket) {
         if (queued == queue_.end() && !started_.contains(ticket)) {
             return {};  // never submitted, or taken before
         }
-        if (!queue_.empty() && fits(queue_.front().bytes)) {
-            run(lock, queue_.begin());
-        } else if (queued != queue_.end() && running_ == 0) {
-            // Only finished pieces hold the budget, and they wait for this thread: run this one
-            // now rather than wait for ever.
+        if (queued != queue_.end() && (fits(queued->bytes) || running_ == 0)) {
+            // With nothing running, only finished pieces hold the budget, and they wait for
+            // this thread: run this one now rather than wait for ever.
             run(lock, queued);
+        } else if (!queue_.empty() && queue_.front().urgent && fits(queue_.front().bytes)) {
+            run(lock, queue_.begin());
         } else {
             changed_.wait(lock);
         }

@@ -28,8 +28,7 @@ struct PageWork {
 // Reads atlas pages on worker threads, with a bound on the decoded bytes in flight: a piece
 // starts only while the pieces started and not yet taken, with it, stay within the budget (or
 // nothing else is in flight), so reading side by side holds little more than reading one page
-// after another. The thread that waits for a piece runs queued pieces meanwhile, so nothing
-// waits on a busy pool, and a piece waited for always gets run.
+// after another. A piece waited for always gets run, by the waiting thread if need be.
 class PageReader {
   public:
     using Ticket = std::uint64_t;
@@ -39,9 +38,11 @@ class PageReader {
     PageReader(const PageReader&) = delete;
     PageReader& operator=(const PageReader&) = delete;
 
-    // Queues `work`, which will hold about `bytes` until it is taken.
-    Ticket submit(std::size_t bytes, std::function<PageWork()> work);
-    // The piece's result, waiting for it if need be; its bytes leave the budget.
+    // Queues `work`, which will hold about `bytes` until it is taken. Work a frame waits for is
+    // `urgent`: it goes ahead of reading ahead.
+    Ticket submit(std::size_t bytes, std::function<PageWork()> work, bool urgent = false);
+    // The piece's result, waiting for it if need be; its bytes leave the budget. Meanwhile this
+    // thread runs the piece itself, or other urgent ones, never reading ahead.
     PageWork take(Ticket ticket);
     bool done(Ticket ticket) const;
     std::size_t bytes_in_flight() const;
@@ -55,6 +56,7 @@ class PageReader {
         Ticket ticket;
         std::size_t bytes;
         std::function<PageWork()> work;
+        bool urgent;
     };
     struct Started {
         std::size_t bytes = 0;

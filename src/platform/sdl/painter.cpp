@@ -68,10 +68,10 @@ Painter::Painter(SDL_Renderer& renderer, const engine::AssetCatalog& assets, eng
       software_target_(software_target),
       textures_(
           assets.atlases().size(), [this](std::size_t index) { return read_texture(index); },
-          kPageIdleSeconds),
+          kPageIdleSeconds, kReadAheadSeconds),
       surfaces_(
           assets.atlases().size(), [this](std::size_t index) { return read_surface(index); },
-          kPageIdleSeconds),
+          kPageIdleSeconds, kReadAheadSeconds),
       page_bytes_(assets.atlases().size(), 0),
       reading_ahead_(assets.atlases().size()) {
     // Loaders are set up here, on one thread, before readers use them side by side.
@@ -147,9 +147,9 @@ void Painter::collect_read_ahead(bool wait) {
         }
         PageWork work = read_page(index);
         if (software_) {
-            surfaces_.put(index, std::move(work.page), now());
+            surfaces_.put(index, std::move(work.page), now(), true);
         } else {
-            textures_.put(index, make_texture(std::move(work.page), index), now());
+            textures_.put(index, make_texture(std::move(work.page), index), now(), true);
         }
     }
 }
@@ -178,7 +178,7 @@ void Painter::preload() {
     // Every page at once, side by side, as far as the reading budget lets.
     for (std::size_t index = 0; index < reading_ahead_.size(); ++index) {
         if (!reading_ahead_[index]) {
-            reading_ahead_[index] = reader_.submit(page_bytes(index), page_reading(index));
+            reading_ahead_[index] = reader_.submit(page_bytes(index), page_reading(index), true);
         }
     }
     collect_read_ahead(true);
@@ -193,6 +193,7 @@ SDL_Surface* Painter::target_surface() const {
 }
 
 void Painter::paint(const engine::Camera& camera, const engine::DrawList& items) {
+    collect_read_ahead(false);
     const auto draw_all = [&] {
         for (const engine::DrawItem& item : items) {
             if (item.kind == engine::DrawItem::Kind::text) {
@@ -223,7 +224,6 @@ void Painter::paint(const engine::Camera& camera, const engine::DrawList& items)
 }
 
 void Painter::make_missing_sprites() {
-    collect_read_ahead(false);
     SDL_Surface* target = target_surface();
     if (missing_.empty() || target == nullptr) {
         missing_.clear();
@@ -252,31 +252,22 @@ void Painter::make_missing_sprites() {
         }
         if (reading_ahead_[page_index]) {
             surfaces_.put(page_index, read_surface(page_index), now());
+            if (surfaces_.failed(page_index)) {
+                continue;
+            }
         }
-        const Uint32 format = target->format->format;
-        if (SDL_Surface* held = surfaces_.peek(page_index)) {
-            pieces.push_back({page_index,
-                              reader_.submit(0,
-                                             [held, keys = std::move(keys), format] {
-                                                 PageWork work;
-                                                 scale_all(*held, keys, format, work);
-                                                 return work;
-                                             }),
-                              false});
-        } else if (!surfaces_.failed(page_index)) {
-            auto read = page_reading(page_index);
-            pieces.push_back(
-                {page_index,
-                 reader_.submit(page_bytes(page_index),
-                                [read = std::move(read), keys = std::move(keys), format] {
-                                    PageWork work = read();
-                                    if (work.page) {
-                                        scale_all(*work.page, keys, format, work);
-                                    }
-                                    return work;
-                                }),
-                 true});
-        }
+        SDL_Surface* held = surfaces_.peek(page_index);
+        const std::size_t bytes = held != nullptr ? 0 : page_bytes(page_index);
+        auto read = held != nullptr ? std::function<PageWork()>{} : page_reading(page_index);
+        const auto scale = [held, read = std::move(read), keys = std::move(keys),
+                            format = target->format->format] {
+            PageWork work = read ? read() : PageWork{};
+            if (SDL_Surface* page = held != nullptr ? held : work.page.get()) {
+                scale_all(*page, keys, format, work);
+            }
+            return work;
+        };
+        pieces.push_back({page_index, reader_.submit(bytes, scale, true), held == nullptr});
     }
     for (const Piece& piece : pieces) {
         PageWork work = reader_.take(piece.ticket);

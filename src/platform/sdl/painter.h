@@ -34,6 +34,9 @@ class Painter {
     static constexpr SDL_Color kBackground{191, 230, 255, 255};
     // A page not read for this long is let go; reading it again costs a few tens of ms.
     static constexpr double kPageIdleSeconds = 3;
+    // A page read ahead waits this long for the frame that needs it: a season's sweep takes a
+    // few seconds to reach the middle, longer while the train stands.
+    static constexpr double kReadAheadSeconds = 30;
     // Room for two background sets at 1280x720, so a change of set keeps both while it shows.
     static constexpr std::size_t kScaledBudgetBytes = std::size_t{48} << 20;
     // A page larger than this (a piece of a background set) is let go as soon as its sprites
