@@ -122,7 +122,7 @@ void BM_RideLongestFrames(benchmark::State& state) {
             world.step(1);
             const double step = thread_ms() - stepped;
             const auto painted = std::chrono::steady_clock::now();
-            painter.read_ahead(world.scene().pictures_soon());
+            painter.read_ahead(world.scene().camera(), world.scene().pictures_soon());
             world.scene().forget_pictures_soon();
             painter.paint(world.scene().camera(), world.scene().draw_list());
             SDL_RenderPresent(&canvas->renderer());

@@ -40,7 +40,7 @@ HostFrame WindowHost::begin_frame() {
 }
 
 void WindowHost::present(const engine::Scene& scene) {
-    painter_.read_ahead(scene.pictures_soon());
+    painter_.read_ahead(scene.camera(), scene.pictures_soon());
     painter_.paint(scene.camera(), scene.draw_list());
     window_->present(min_frame_seconds_);
 }

@@ -30,4 +30,10 @@ struct DrawItem {
 // Farther first; ties in creation order.
 using DrawList = std::vector<DrawItem>;
 
+// A picture about to show that is not drawn yet, at the world scale it will be drawn at.
+struct SoonShown {
+    std::string picture;
+    Vec2 scale{1, 1};
+};
+
 }  // namespace engine

@@ -91,8 +91,10 @@ class Scene {
     // Pictures about to show that are not drawn yet (a season chosen, shown a second later): a
     // host may read them ahead so the frame that shows them does not wait. Kept until the host
     // has presented a frame.
-    void show_soon(std::string picture) { pictures_soon_.push_back(std::move(picture)); }
-    const std::vector<std::string>& pictures_soon() const { return pictures_soon_; }
+    void show_soon(std::string picture, Vec2 scale) {
+        pictures_soon_.push_back({std::move(picture), scale});
+    }
+    const std::vector<SoonShown>& pictures_soon() const { return pictures_soon_; }
     void forget_pictures_soon() { pictures_soon_.clear(); }
     // The topmost visible tappable object under a world point, in draw order. While a Modal
     // object is visible, only the topmost one and its children can be hit (engine/modal.h).
@@ -138,7 +140,7 @@ class Scene {
     Pointer pointer_;
     FrameClock clock_;
     float frame_time_ = 0;
-    std::vector<std::string> pictures_soon_;
+    std::vector<SoonShown> pictures_soon_;
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_slots_;

@@ -226,7 +226,7 @@ void GameControllerScript::Bg_henkou() {
     // read now. The set on show has its pictures at hand.
     if (bg_kirikae != shown_set_) {
         for (std::string& picture : scenery_pictures(bg_kirikae)) {
-            scene().show_soon(std::move(picture));
+            scene().show_soon(std::move(picture), {kLayerScaleX, kLayerScale});
         }
     }
 }

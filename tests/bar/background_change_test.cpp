@@ -178,7 +178,7 @@ TEST_F(Transition, ABackgroundTapNamesThePicturesTheRebuildShows) {
     bar.scene().forget_pictures_soon();
     bar.world.random().script({6});
     bg_button().onClickAct();
-    const std::vector<std::string> named = bar.scene().pictures_soon();
+    const std::vector<engine::SoonShown> named = bar.scene().pictures_soon();
     EXPECT_FALSE(named.empty());
     while (far_piece() != "bg_5_1_kirikae[6]") {
         bar.hold_speed(4, 1);
@@ -189,10 +189,14 @@ TEST_F(Transition, ABackgroundTapNamesThePicturesTheRebuildShows) {
         tags.emplace_back(layer.tag_2);
     }
     for (const std::string& tag : tags) {
-        const auto* picture = bar.tagged(tag)->get_component<engine::SpriteRenderer>();
+        const engine::GameObject& piece = *bar.tagged(tag);
+        const auto* picture = piece.get_component<engine::SpriteRenderer>();
         ASSERT_NE(picture, nullptr) << tag;
-        EXPECT_NE(std::ranges::find(named, picture->sprite), named.end())
+        const auto found = std::ranges::find(named, picture->sprite, &engine::SoonShown::picture);
+        ASSERT_NE(found, named.end())
             << tag << " shows " << picture->sprite << ", which the tap did not name";
+        EXPECT_FLOAT_EQ(found->scale.x, piece.world_scale().x) << tag;
+        EXPECT_FLOAT_EQ(found->scale.y, piece.world_scale().y) << tag;
     }
 
     bar.scene().forget_pictures_soon();

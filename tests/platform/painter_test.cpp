@@ -148,18 +148,22 @@ TEST_P(PainterTest, ReadsAtlasPagesOnlyOnceSomethingIsDrawnFromThem) {
     EXPECT_EQ(painter->pages_held(), 1u);
 }
 
-// The page arrives from a worker; once it is in, the file is not needed to draw from it.
+// The page arrives from a worker, with the picture already scaled on the software renderer;
+// once it is in, the file is not needed to draw from it.
 TEST_P(PainterTest, APageReadAheadIsDrawnFromWithoutReadingItAgain) {
-    painter->read_ahead({"green", "no such picture"});
+    painter->read_ahead(camera, {{"green", {10, 10}}, {"no such picture", {1, 1}}});
     for (int frame = 0; frame < 500 && painter->reading_ahead() > 0; ++frame) {
         paint({});
         SDL_Delay(10);
     }
     ASSERT_EQ(painter->reading_ahead(), 0u);
     EXPECT_EQ(painter->pages_held(), 1u);
+    EXPECT_EQ(painter->sprites_ready(), GetParam() ? 1u : 0u);
     std::filesystem::remove(folder / "atlas0.png");
     paint({sprite("green", {0, 0}, {10, 10})});
     EXPECT_EQ(at(100, 50), 'g');
+    EXPECT_EQ(painter->sprites_ready(), 0u) << "shown, so among the scaled ones";
+    EXPECT_EQ(painter->scaled_bytes(), GetParam() ? 10u * 10u * 4u : 0u);
 }
 
 TEST_P(PainterTest, APageThatCannotBeReadIsSkippedAndNotTriedEveryFrame) {
@@ -169,7 +173,7 @@ TEST_P(PainterTest, APageThatCannotBeReadIsSkippedAndNotTriedEveryFrame) {
     }
     EXPECT_EQ(at(100, 50), 's');
     EXPECT_EQ(painter->pages_held(), 0u);
-    painter->read_ahead({"green"});
+    painter->read_ahead(camera, {{"green", {1, 1}}});
     EXPECT_EQ(painter->reading_ahead(), 0u) << "a page known to fail is not read ahead";
 }
 

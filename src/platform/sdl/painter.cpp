@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/log.h"
 #include "engine/text_layout.h"
@@ -136,36 +137,89 @@ TexturePtr Painter::read_texture(std::size_t index) {
 }
 
 SurfacePtr Painter::read_surface(std::size_t index) {
-    return std::move(read_page(index).page);
+    PageWork work = read_page(index);
+    for (auto& [key, made] : work.scaled) {
+        scaled_.insert(key, std::move(made));
+    }
+    return std::move(work.page);
+}
+
+void Painter::collect(std::size_t index) {
+    if (!software_) {
+        textures_.put(index, make_texture(read_page(index).page, index), now(), true);
+        return;
+    }
+    PageWork work = read_page(index);
+    const bool made = !work.scaled.empty();
+    for (auto& [key, sprite] : work.scaled) {
+        ready_[key] = {std::move(sprite), now()};
+    }
+    // As after drawing from it, a large page is not kept once its sprites are made.
+    if (made && work.page &&
+        static_cast<std::size_t>(work.page->pitch) * static_cast<std::size_t>(work.page->h) >
+            kLargePageBytes) {
+        return;
+    }
+    surfaces_.put(index, std::move(work.page), now(), true);
 }
 
 void Painter::collect_read_ahead(bool wait) {
+    std::erase_if(
+        ready_, [&](const auto& entry) { return now() - entry.second.since > kReadAheadSeconds; });
     for (std::size_t index = 0; index < reading_ahead_.size(); ++index) {
         const auto& ticket = reading_ahead_[index];
-        if (!ticket || (!wait && !reader_.done(*ticket))) {
-            continue;
-        }
-        PageWork work = read_page(index);
-        if (software_) {
-            surfaces_.put(index, std::move(work.page), now(), true);
-        } else {
-            textures_.put(index, make_texture(std::move(work.page), index), now(), true);
+        if (ticket && (wait || reader_.done(*ticket))) {
+            collect(index);
         }
     }
 }
 
-void Painter::read_ahead(const std::vector<std::string>& pictures) {
-    for (const std::string& picture : pictures) {
-        const engine::SpriteFrame* frame = assets_.sprite(picture);
-        if (frame == nullptr || frame->atlas < 0) {
+void Painter::read_ahead(const engine::Camera& camera,
+                         const std::vector<engine::SoonShown>& pictures) {
+    SDL_Surface* target = software_ ? target_surface() : nullptr;
+    std::map<std::size_t, std::vector<ScaledKey>> wanted;  // by page
+    for (const engine::SoonShown& soon : pictures) {
+        const engine::SpriteFrame* frame = assets_.sprite(soon.picture);
+        if (frame == nullptr || frame->atlas < 0 ||
+            static_cast<std::size_t>(frame->atlas) >= reading_ahead_.size()) {
             continue;
         }
         const auto index = static_cast<std::size_t>(frame->atlas);
         const bool held = software_ ? surfaces_.holds(index) || surfaces_.failed(index)
                                     : textures_.holds(index) || textures_.failed(index);
-        if (index < reading_ahead_.size() && !held && !reading_ahead_[index]) {
-            reading_ahead_[index] = reader_.submit(page_bytes(index), page_reading(index));
+        if (held || reading_ahead_[index]) {
+            continue;
         }
+        std::vector<ScaledKey>& keys = wanted[index];
+        if (target == nullptr) {
+            continue;
+        }
+        // Sized and rounded as a copy onto the screen will ask for it.
+        const float ppu = camera.pixels_per_unit();
+        const float width = frame->size.x * std::abs(soon.scale.x) * ppu;
+        const float height = frame->size.y * std::abs(soon.scale.y) * ppu;
+        const ScaledKey key{frame->atlas,
+                            {frame->x, frame->y, frame->w, frame->h},
+                            static_cast<int>(std::ceil(width - 1e-3f)),
+                            static_cast<int>(std::ceil(height - 1e-3f)),
+                            soon.scale.x < 0,
+                            soon.scale.y < 0};
+        if (key.w > 0 && key.h > 0 && scaled_.find(key) == nullptr && !ready_.contains(key) &&
+            std::ranges::find(keys, key) == keys.end()) {
+            keys.push_back(key);
+        }
+    }
+    const Uint32 format =
+        target != nullptr ? target->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    for (auto& [index, keys] : wanted) {
+        reading_ahead_[index] = reader_.submit(
+            page_bytes(index), [read = page_reading(index), keys = std::move(keys), format] {
+                PageWork work = read();
+                if (work.page) {
+                    scale_all(*work.page, keys, format, work);
+                }
+                return work;
+            });
     }
 }
 
@@ -243,6 +297,10 @@ void Painter::make_missing_sprites() {
         std::vector<ScaledKey> keys;
         for (; at < missing_.size() && missing_[at].page == page_index; ++at) {
             const ScaledKey& key = missing_[at].key;
+            if (const auto ready = ready_.find(key); ready != ready_.end()) {
+                scaled_.insert(key, std::move(ready->second.sprite));
+                ready_.erase(ready);
+            }
             if (scaled_.find(key) == nullptr && std::ranges::find(keys, key) == keys.end()) {
                 keys.push_back(key);
             }
@@ -251,8 +309,17 @@ void Painter::make_missing_sprites() {
             continue;
         }
         if (reading_ahead_[page_index]) {
-            surfaces_.put(page_index, read_surface(page_index), now());
-            if (surfaces_.failed(page_index)) {
+            collect(page_index);
+            std::erase_if(keys, [&](const ScaledKey& key) {
+                const auto ready = ready_.find(key);
+                if (ready == ready_.end()) {
+                    return false;
+                }
+                scaled_.insert(key, std::move(ready->second.sprite));
+                ready_.erase(ready);
+                return true;
+            });
+            if (keys.empty() || surfaces_.failed(page_index)) {
                 continue;
             }
         }

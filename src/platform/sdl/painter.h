@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,14 +58,16 @@ class Painter {
     void paint(const engine::Camera& camera, const engine::DrawList& items);
     // Reads every atlas page now rather than when first drawn.
     void preload();
-    // Starts reading the pages of pictures about to show, so that the frame which shows them
-    // need not wait; the pages are held as if drawn from when they arrive.
-    void read_ahead(const std::vector<std::string>& pictures);
+    // Starts reading the pages of pictures about to show, and on the software renderer scaling
+    // the pictures to the size `camera` will show them at, so that the frame which shows them
+    // need not wait. What arrives is held until that frame, within a wait.
+    void read_ahead(const engine::Camera& camera, const std::vector<engine::SoonShown>& pictures);
 
     bool software() const { return software_; }
     std::size_t pages_held() const { return software_ ? surfaces_.held() : textures_.held(); }
     std::size_t scaled_bytes() const { return scaled_.bytes(); }
     std::size_t reading_ahead() const;
+    std::size_t sprites_ready() const { return ready_.size(); }
 
   private:
     struct Placement {
@@ -91,6 +94,7 @@ class Painter {
     std::size_t page_bytes(std::size_t index);
     // Hands pages read ahead to their cache: all of them with `wait`, else those that are done.
     void collect_read_ahead(bool wait);
+    void collect(std::size_t index);
     TexturePtr make_texture(SurfacePtr page, std::size_t index);
     double now() const;
 
@@ -115,6 +119,13 @@ class Painter {
     std::string language_ = "ja";
     std::vector<std::size_t> page_bytes_;  // decoded, from each page's header; 0 until known
     std::vector<std::optional<PageReader::Ticket>> reading_ahead_;
+    // Sprites scaled ahead wait here rather than among the scaled ones, where the pictures on
+    // show would push them out before their frame comes.
+    struct Ready {
+        SurfacePtr sprite;
+        double since = 0;
+    };
+    std::map<ScaledKey, Ready> ready_;
     PageReader reader_{PageReader::default_workers(), kReadingBudgetBytes};  // stops first
 };
 
