@@ -1,5 +1,7 @@
 #include "platform/sdl/page_reader.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 namespace platform::sdl {

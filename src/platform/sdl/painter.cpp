@@ -97,6 +97,21 @@ std::size_t Painter::page_bytes(std::size_t index) {
     return page_bytes_[index];
 }
 
+bool Painter::readable(std::size_t index) {
+    if (page_bytes(index) > 0) {
+        return true;
+    }
+    // Found out here rather than on a reader's thread, where SDL would keep the message.
+    log_.warning("cannot load atlas " + assets_.atlases()[index].string() +
+                 ": no picture header can be read");
+    if (software_) {
+        surfaces_.put(index, nullptr, now());
+    } else {
+        textures_.put(index, nullptr, now());
+    }
+    return false;
+}
+
 std::function<PageWork()> Painter::page_reading(std::size_t index) const {
     // Surfaces to scale from need four bytes a pixel; textures take any layout.
     return [path = assets_.atlases()[index], four_bytes = software_] {
@@ -212,6 +227,9 @@ void Painter::read_ahead(const engine::Camera& camera,
     const Uint32 format =
         target != nullptr ? target->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN};
     for (auto& [index, keys] : wanted) {
+        if (!readable(index)) {
+            continue;
+        }
         reading_ahead_[index] = reader_.submit(
             page_bytes(index), [read = page_reading(index), keys = std::move(keys), format] {
                 PageWork work = read();
@@ -231,7 +249,7 @@ std::size_t Painter::reading_ahead() const {
 void Painter::preload() {
     // Every page at once, side by side, as far as the reading budget lets.
     for (std::size_t index = 0; index < reading_ahead_.size(); ++index) {
-        if (!reading_ahead_[index]) {
+        if (!reading_ahead_[index] && readable(index)) {
             reading_ahead_[index] = reader_.submit(page_bytes(index), page_reading(index), true);
         }
     }
@@ -324,6 +342,9 @@ void Painter::make_missing_sprites() {
             }
         }
         SDL_Surface* held = surfaces_.peek(page_index);
+        if (held == nullptr && !readable(page_index)) {
+            continue;
+        }
         const std::size_t bytes = held != nullptr ? 0 : page_bytes(page_index);
         auto read = held != nullptr ? std::function<PageWork()>{} : page_reading(page_index);
         const auto scale = [held, read = std::move(read), keys = std::move(keys),

@@ -92,6 +92,8 @@ class Painter {
     PageWork read_page(std::size_t index);
     std::function<PageWork()> page_reading(std::size_t index) const;
     std::size_t page_bytes(std::size_t index);
+    // Whether the page's header can be read; if not, the page is logged and marked as failed.
+    bool readable(std::size_t index);
     // Hands pages read ahead to their cache: all of them with `wait`, else those that are done.
     void collect_read_ahead(bool wait);
     void collect(std::size_t index);
