@@ -117,6 +117,28 @@ TEST_P(PainterTest, AlphaBlendsAndLaterItemsCoverEarlierOnes) {
     EXPECT_EQ(at(98, 50), 'r');  // "half" drawn over "green"
 }
 
+// The software copy leaves out rows a later opaque picture hides from edge to edge; nothing of
+// what shows may change for it.
+TEST_P(PainterTest, WhatAnOpaqueStripLeavesUncoveredStillShows) {
+    const DrawItem half = sprite("half", {0, 0}, {10, 10});  // rows 40 to 59
+    DrawItem faded = sprite("green", {0, -1}, {200, 6});     // rows 57 to 62, half see-through
+    faded.alpha = 0.5f;
+    DrawItem turned = sprite("green", {-7, 0}, {40, 6});  // rows 47 to 52; turned, 30 to 69
+    turned.rotation = 90;
+    paint({turned, half, faded, sprite("green", {0, 0}, {200, 6})});  // green: rows 47 to 52
+    EXPECT_EQ(at(85, 42), 'r');
+    EXPECT_EQ(at(115, 55), 'b');
+    EXPECT_EQ(at(85, 50), 'g');
+    EXPECT_EQ(at(30, 50), 'g');
+    EXPECT_EQ(at(30, 35), 'g');  // the turned picture reaches above and below the strip
+    EXPECT_EQ(at(30, 65), 'g');
+    EXPECT_EQ(at(45, 35), 's');
+    EXPECT_EQ(at(150, 40), 's');
+    const SDL_Color through = canvas->pixel(85, 58);  // faded green over red still shows red
+    EXPECT_GT(through.r, 100);
+    EXPECT_GT(through.g, 100);
+}
+
 TEST_P(PainterTest, DigitsGoGlyphByGlyphWithTheirAlignment) {
     // Each glyph is half a unit wide at a line height of one unit: "12" spans 10 pixels.
     paint({text("12", engine::TextAlign::centre)});

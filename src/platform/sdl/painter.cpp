@@ -99,22 +99,80 @@ void Painter::paint(const engine::Camera& camera, const engine::DrawList& items)
         }
     };
     if (software_) {
-        finding_missing_ = true;
-        draw_all();
-        finding_missing_ = false;
-        make_missing_sprites();
-        if (SDL_Surface* target = target_surface()) {
-            SDL_FillRect(target, nullptr,
-                         SDL_MapRGB(target->format, kBackground.r, kBackground.g, kBackground.b));
+        SDL_Surface* target = target_surface();
+        if (target == nullptr) {
+            return;
         }
+        scaled_.set_budget(scaled_budget(*target));
+        scaled_.begin_frame(now());
+        blits_.clear();
+        draw_all();
+        make_missing_sprites();
+        copy_planned(*target);
+        scaled_.drop_idle(kScaledIdleSeconds);
     } else {
         SDL_SetRenderDrawColor(&renderer_, kBackground.r, kBackground.g, kBackground.b,
                                kBackground.a);
         SDL_RenderClear(&renderer_);
+        draw_all();
     }
-    draw_all();
     textures_.drop_idle(now());
     surfaces_.drop_idle(now());
+}
+
+std::size_t Painter::scaled_budget(const SDL_Surface& target) {
+    const std::size_t screen =
+        static_cast<std::size_t>(target.pitch) * static_cast<std::size_t>(std::max(target.h, 0));
+    return std::max(kScaledBudgetBytes, kScaledBudgetScreens * screen);
+}
+
+void Painter::copy_planned(SDL_Surface& target) {
+    // Walked back to front: whatever a later opaque picture covers from edge to edge is not
+    // drawn, since nothing of it would show.
+    hidden_.reset(target.w, target.h);
+    for (auto blit = blits_.rbegin(); blit != blits_.rend(); ++blit) {
+        blit->entry = scaled_for(*blit, target);
+        if (blit->entry == nullptr) {
+            continue;
+        }
+        if (blit->rotation != 0) {
+            continue;  // drawn whole: turned, it may reach rows its frame does not
+        }
+        const SDL_Surface& picture = *blit->entry->surface;
+        hidden_.visible(blit->top, blit->top + picture.h, blit->rows);
+        const auto [opaque_from, opaque_to] = blit->entry->opaque_rows;
+        if (blit->mod.a == 255 && opaque_from < opaque_to) {
+            hidden_.cover(blit->left, blit->left + picture.w, blit->top + opaque_from,
+                          blit->top + opaque_to);
+        }
+    }
+    hidden_.visible(0, target.h, rows_);
+    const Uint32 background =
+        SDL_MapRGB(target.format, kBackground.r, kBackground.g, kBackground.b);
+    for (const auto& [from, to] : rows_) {
+        SDL_Rect band{0, from, target.w, to - from};
+        SDL_FillRect(&target, &band, background);
+    }
+    for (const Blit& blit : blits_) {
+        if (blit.entry != nullptr && (blit.rotation != 0 || !blit.rows.empty())) {
+            copy_blit(target, blit);
+        }
+    }
+}
+
+ScaledSprites::Entry* Painter::scaled_for(const Blit& blit, const SDL_Surface& target) {
+    if (ScaledSprites::Entry* entry = scaled_.find(blit.key)) {
+        return entry;
+    }
+    // Not made with the others: its page could not be read, or it did not fit the budget.
+    SDL_Surface* page = surfaces_.get(static_cast<std::size_t>(blit.key.atlas), now());
+    if (page == nullptr) {
+        return nullptr;
+    }
+    const ScaledKey& key = blit.key;
+    SurfacePtr made = scale_sprite(*page, key.source, key.w, key.h, key.mirror_x, key.mirror_y,
+                                   target.format->format);
+    return made ? &scaled_.insert(key, std::move(made)) : nullptr;
 }
 
 void Painter::make_missing_sprites() {
@@ -171,9 +229,7 @@ void Painter::draw_sprite(const engine::Camera& camera, const engine::SpriteFram
                            (mirror_y ? 1 - frame.pivot.y : frame.pivot.y) * height};
     const Placement place{{x - pivot.x, y - pivot.y, width, height}, pivot, mirror_x, mirror_y};
     if (software_) {
-        if (SDL_Surface* target = target_surface()) {
-            copy_scaled(*target, frame, place, rotation, mod);
-        }
+        copy_scaled(frame, place, rotation, mod);
     } else {
         copy_texture(frame, place, rotation, mod);
     }
@@ -195,62 +251,53 @@ void Painter::copy_texture(const engine::SpriteFrame& frame, const Placement& pl
                       &place.pivot, static_cast<SDL_RendererFlip>(flip));
 }
 
-void Painter::copy_scaled(SDL_Surface& target, const engine::SpriteFrame& frame,
-                          const Placement& place, float rotation, SDL_Color mod) {
+void Painter::copy_scaled(const engine::SpriteFrame& frame, const Placement& place, float rotation,
+                          SDL_Color mod) {
     // Whole pixels: the size rounds up and the corner down, so abutting strips never part.
     const int w = static_cast<int>(std::ceil(place.target.w - 1e-3f));
     const int h = static_cast<int>(std::ceil(place.target.h - 1e-3f));
     const ScaledKey key{frame.atlas,   {frame.x, frame.y, frame.w, frame.h}, w, h, place.mirror_x,
                         place.mirror_y};
-    ScaledSprites::Entry* entry = scaled_.find(key);
-    if (finding_missing_) {
-        if (entry == nullptr) {
-            missing_.push_back({key, static_cast<std::size_t>(frame.atlas)});
-        }
-        return;
+    if (scaled_.find(key) == nullptr) {
+        missing_.push_back({key, static_cast<std::size_t>(frame.atlas)});
     }
-    if (entry == nullptr) {
-        SDL_Surface* page = surfaces_.get(static_cast<std::size_t>(frame.atlas), now());
-        if (page == nullptr) {
-            return;
-        }
-        SurfacePtr made = scale_sprite(*page, key.source, w, h, place.mirror_x, place.mirror_y,
-                                       target.format->format);
-        if (!made) {
-            return;
-        }
-        entry = &scaled_.insert(key, std::move(made));
-    }
-    SDL_Surface& picture = *entry->surface;
+    const SDL_FPoint pivot{place.pivot.x * static_cast<float>(w) / place.target.w,
+                           place.pivot.y * static_cast<float>(h) / place.target.h};
+    blits_.push_back({key, static_cast<int>(std::floor(place.target.x)),
+                      static_cast<int>(std::floor(place.target.y)), rotation, mod, pivot});
+}
+
+void Painter::copy_blit(SDL_Surface& target, const Blit& blit) {
+    ScaledSprites::Entry& entry = *blit.entry;
+    SDL_Surface& picture = *entry.surface;
+    const SDL_Color mod = blit.mod;
     SDL_SetSurfaceColorMod(&picture, mod.r, mod.g, mod.b);
     SDL_SetSurfaceAlphaMod(&picture, mod.a);
-    const bool blend = !entry->opaque || mod.a != 255 || rotation != 0;
+    const bool blend = !entry.opaque || mod.a != 255 || blit.rotation != 0;
     SDL_SetSurfaceBlendMode(&picture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    const int left = static_cast<int>(std::floor(place.target.x));
-    const int top = static_cast<int>(std::floor(place.target.y));
-    if (rotation == 0) {
-        SDL_Rect at{left, top, w, h};
-        SDL_BlitSurface(&picture, nullptr, &target, &at);
+    if (blit.rotation == 0) {
+        for (const auto& [from, to] : blit.rows) {
+            SDL_Rect part{0, from - blit.top, picture.w, to - from};
+            SDL_Rect at{blit.left, from, picture.w, to - from};
+            SDL_BlitSurface(&picture, &part, &target, &at);
+        }
         return;
     }
     // Turning is left to the renderer, drawing into the same surface straight away.
-    if (!entry->texture) {
-        scaled_.attach(key, TexturePtr(SDL_CreateTextureFromSurface(&renderer_, &picture)));
-        entry = scaled_.find(key);
-        if (entry == nullptr || !entry->texture) {
+    if (!entry.texture) {
+        scaled_.attach(blit.key, TexturePtr(SDL_CreateTextureFromSurface(&renderer_, &picture)));
+        if (!entry.texture) {
             return;
         }
     }
-    SDL_Texture* texture = entry->texture.get();
+    SDL_Texture* texture = entry.texture.get();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(texture, mod.a);
-    const SDL_FRect at{static_cast<float>(left), static_cast<float>(top), static_cast<float>(w),
-                       static_cast<float>(h)};
-    const SDL_FPoint pivot{place.pivot.x * static_cast<float>(w) / place.target.w,
-                           place.pivot.y * static_cast<float>(h) / place.target.h};
-    SDL_RenderCopyExF(&renderer_, texture, nullptr, &at, -static_cast<double>(rotation), &pivot,
-                      SDL_FLIP_NONE);
+    const SDL_FRect at{static_cast<float>(blit.left), static_cast<float>(blit.top),
+                       static_cast<float>(picture.w), static_cast<float>(picture.h)};
+    SDL_RenderCopyExF(&renderer_, texture, nullptr, &at, -static_cast<double>(blit.rotation),
+                      &blit.pivot, SDL_FLIP_NONE);
     SDL_RenderFlush(&renderer_);
 }
 

@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "platform/sdl/sdl_handles.h"
 
@@ -30,16 +31,25 @@ struct ScaledKey {
 };
 
 // Sprites already scaled to the size they are drawn at, so that the software renderer copies
-// them unscaled frame after frame. Bounded by bytes: the least recently used go first.
+// them unscaled frame after frame. Bounded by bytes: the least recently used go first, but never
+// one used in the frame under way, so a frame may hold on to what it has found.
 class ScaledSprites {
   public:
     struct Entry {
         SurfacePtr surface;
         TexturePtr texture;   // made only for turned drawing, which needs the renderer
         bool opaque = false;  // copied without blending unless faded
+        // The longest run of rows in which every pixel is opaque: [first, second).
+        std::pair<int, int> opaque_rows{0, 0};
     };
 
     explicit ScaledSprites(std::size_t budget_bytes) : budget_(budget_bytes) {}
+
+    // Starts a frame at `now` (seconds): what it finds or inserts stays until the next one.
+    void begin_frame(double now);
+    // Drops the entries no frame has used for longer than `idle_seconds`.
+    void drop_idle(double idle_seconds);
+    void set_budget(std::size_t budget_bytes) { budget_ = budget_bytes; }
 
     // The entry, now the most recently used; null when not held.
     Entry* find(const ScaledKey& key);
@@ -56,16 +66,26 @@ class ScaledSprites {
         ScaledKey key;
         Entry entry;
         std::size_t bytes = 0;
+        long frame = 0;
+        double used_at = 0;
     };
     using Order = std::list<Held>;
 
+    void touch(Held& held) const;
     void trim(const Held* keep);
+    void erase(Order::iterator held);
 
     std::size_t budget_;
     std::size_t bytes_ = 0;
+    long frame_ = 0;  // 0 until the first frame: nothing is kept back from trimming
+    double now_ = 0;
     Order order_;  // most recently used first
     std::map<ScaledKey, Order::iterator> index_;
 };
+
+// The longest run of rows of `surface` in which every pixel is opaque, [first, second); a surface
+// without an alpha channel is opaque throughout.
+std::pair<int, int> opaque_rows(SDL_Surface& surface);
 
 // `source` of `page` scaled to `w` x `h` with bilinear filtering, mirrored as asked, in the
 // pixel `format` it will be copied onto (the page's own when not given). Fully opaque results copy
