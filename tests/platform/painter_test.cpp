@@ -170,6 +170,44 @@ TEST_P(PainterTest, ReadsAtlasPagesOnlyOnceSomethingIsDrawnFromThem) {
     EXPECT_EQ(painter->pages_held(), 1u);
 }
 
+// A sprite made while its lower part lies hidden keeps only the rows that show; when more of it
+// shows later, it is made whole again.
+TEST(PainterKeepsRows, OnlyTheRowsThatShowAndAllOfThemOnceTheCoverGoes) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("poppo-painter-rows-" + std::to_string(::getpid()));
+    testing_support::write_tiny_assets(folder);
+    std::string error;
+    const auto assets = engine::AssetCatalog::load(folder, error);
+    ASSERT_TRUE(assets) << error;
+    auto canvas = platform::sdl::SoftwareCanvas::make(800, 400, error);
+    ASSERT_TRUE(canvas) << error;
+    engine::Camera camera;
+    camera.set_viewport(800, 400);  // 40 pixels a unit, (0, 0) at pixel (400, 200)
+    engine::Log log;
+    Painter painter(canvas->renderer(), *assets, log, &canvas->surface());
+    DrawItem half;  // the whole canvas, 1.28 MB scaled
+    half.picture = "half";
+    half.scale = {50, 50};
+    DrawItem cover;  // rows 100 to 399, edge to edge
+    cover.picture = "green";
+    cover.position = {0, -1.25f, 0};
+    cover.scale = {200, 75};
+
+    painter.paint(camera, {half, cover});
+    SDL_RenderPresent(&canvas->renderer());
+    EXPECT_EQ(canvas->pixel(100, 50).r, 255);
+    EXPECT_EQ(canvas->pixel(100, 300).g, 255);
+    const std::size_t both = 800 * 100 * 4 + 800 * 300 * 4;
+    EXPECT_EQ(painter.scaled_bytes(), both);
+
+    painter.paint(camera, {half});
+    SDL_RenderPresent(&canvas->renderer());
+    EXPECT_EQ(canvas->pixel(100, 300).r, 255);
+    EXPECT_EQ(canvas->pixel(700, 350).b, 255);
+    EXPECT_EQ(painter.scaled_bytes(), 800 * 400 * 4 + 800 * 300 * 4);
+    std::filesystem::remove_all(folder);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWays, PainterTest, ::testing::Bool(),
                          [](const auto& run) { return run.param ? "Copied" : "Textured"; });
 

@@ -132,20 +132,32 @@ void Painter::copy_planned(SDL_Surface& target) {
     hidden_.reset(target.w, target.h);
     for (auto blit = blits_.rbegin(); blit != blits_.rend(); ++blit) {
         blit->entry = scaled_for(*blit, target);
-        if (blit->entry == nullptr) {
+        ScaledSprites::Entry* entry = blit->entry;
+        if (entry == nullptr) {
             continue;
         }
+        const int height = blit->key.h;
         if (blit->rotation != 0) {
-            continue;  // drawn whole: turned, it may reach rows its frame does not
+            // Drawn whole: turned, it may reach rows its frame does not.
+            if (!entry->holds_rows(0, height)) {
+                make_whole(*blit, target);
+            }
+            continue;
         }
-        const SDL_Surface& picture = *blit->entry->surface;
-        hidden_.visible(blit->top, blit->top + picture.h, blit->rows);
-        const auto [opaque_from, opaque_to] = blit->entry->opaque_rows;
+        hidden_.visible(blit->top, blit->top + height, blit->rows);
+        if (!blit->rows.empty() && !entry->holds_rows(blit->rows.front().first - blit->top,
+                                                      blit->rows.back().second - blit->top)) {
+            make_whole(*blit, target);
+        }
+        const int held_from = blit->top + entry->first_row;
+        const int held_to = held_from + entry->surface->h;
+        const int opaque_from = std::max(blit->top + entry->opaque_rows.first, held_from);
+        const int opaque_to = std::min(blit->top + entry->opaque_rows.second, held_to);
         if (blit->mod.a == 255 && opaque_from < opaque_to) {
-            hidden_.cover(blit->left, blit->left + picture.w, blit->top + opaque_from,
-                          blit->top + opaque_to);
+            hidden_.cover(blit->left, blit->left + entry->surface->w, opaque_from, opaque_to);
         }
     }
+    keep_only_rows_that_show();
     hidden_.visible(0, target.h, rows_);
     const Uint32 background =
         SDL_MapRGB(target.format, kBackground.r, kBackground.g, kBackground.b);
@@ -157,6 +169,61 @@ void Painter::copy_planned(SDL_Surface& target) {
         if (blit.entry != nullptr && (blit.rotation != 0 || !blit.rows.empty())) {
             copy_blit(target, blit);
         }
+    }
+}
+
+void Painter::keep_only_rows_that_show() {
+    // A sprite made this frame keeps only the rows that show in it: a landscape layer's lower
+    // part lies behind the nearer ones for good. Should more of it show later, it is made again.
+    struct Shown {
+        ScaledSprites::Entry* entry;
+        const ScaledKey* key;
+        int from;
+        int to;
+        bool turned;
+    };
+    std::vector<Shown> shown;
+    for (const Blit& blit : blits_) {
+        ScaledSprites::Entry* entry = blit.entry;
+        if (entry == nullptr || entry->whole || entry->made_in_frame != scaled_.frame()) {
+            continue;
+        }
+        auto found = std::ranges::find(shown, entry, &Shown::entry);
+        if (found == shown.end()) {
+            shown.push_back({entry, &blit.key, blit.key.h, 0, false});
+            found = std::prev(shown.end());
+        }
+        found->turned = found->turned || blit.rotation != 0;
+        if (!blit.rows.empty()) {
+            found->from = std::min(found->from, blit.rows.front().first - blit.top);
+            found->to = std::max(found->to, blit.rows.back().second - blit.top);
+        }
+    }
+    for (const Shown& part : shown) {
+        SDL_Surface& picture = *part.entry->surface;
+        const int from = part.from < part.to ? part.from : 0;
+        const int to = part.from < part.to ? part.to : 1;  // all hidden: one row stands in
+        const std::size_t saved = static_cast<std::size_t>(picture.pitch) *
+                                  static_cast<std::size_t>(picture.h - (to - from));
+        if (part.turned || saved < kKeepRowsFromBytes) {
+            continue;
+        }
+        if (SurfacePtr rows = copy_rows(picture, from, to)) {
+            scaled_.reshape(*part.key, std::move(rows), from);
+        }
+    }
+}
+
+void Painter::make_whole(const Blit& blit, const SDL_Surface& target) {
+    blit.entry->whole = true;
+    SDL_Surface* page = surfaces_.get(static_cast<std::size_t>(blit.key.atlas), now());
+    if (page == nullptr) {
+        return;
+    }
+    const ScaledKey& key = blit.key;
+    if (SurfacePtr made = scale_sprite(*page, key.source, key.w, key.h, key.mirror_x, key.mirror_y,
+                                       target.format->format)) {
+        scaled_.reshape(key, std::move(made), 0);
     }
 }
 
@@ -276,10 +343,16 @@ void Painter::copy_blit(SDL_Surface& target, const Blit& blit) {
     const bool blend = !entry.opaque || mod.a != 255 || blit.rotation != 0;
     SDL_SetSurfaceBlendMode(&picture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     if (blit.rotation == 0) {
-        for (const auto& [from, to] : blit.rows) {
-            SDL_Rect part{0, from - blit.top, picture.w, to - from};
-            SDL_Rect at{blit.left, from, picture.w, to - from};
-            SDL_BlitSurface(&picture, &part, &target, &at);
+        const int held_from = blit.top + entry.first_row;
+        const int held_to = held_from + picture.h;
+        for (const auto& [shown_from, shown_to] : blit.rows) {
+            const int from = std::max(shown_from, held_from);
+            const int to = std::min(shown_to, held_to);
+            if (from < to) {
+                SDL_Rect part{0, from - held_from, picture.w, to - from};
+                SDL_Rect at{blit.left, from, picture.w, to - from};
+                SDL_BlitSurface(&picture, &part, &target, &at);
+            }
         }
         return;
     }

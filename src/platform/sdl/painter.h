@@ -39,6 +39,8 @@ class Painter {
     static constexpr std::size_t kScaledBudgetScreens = 13;
     // A scaled sprite not drawn for this long is dropped: a set left behind, a car gone by.
     static constexpr double kScaledIdleSeconds = 3;
+    // A new scaled sprite keeps only the rows that show when that saves at least this much.
+    static constexpr std::size_t kKeepRowsFromBytes = std::size_t{64} << 10;
     // A page larger than this (a background set) is let go as soon as its sprites are made, so
     // that no two of them are held at once; smaller ones wait for the idle time.
     static constexpr std::size_t kLargePageBytes = std::size_t{6} << 20;
@@ -89,6 +91,8 @@ class Painter {
     void copy_scaled(const engine::SpriteFrame& frame, const Placement& place, float rotation,
                      SDL_Color mod);
     void copy_planned(SDL_Surface& target);
+    void keep_only_rows_that_show();
+    void make_whole(const Blit& blit, const SDL_Surface& target);
     void copy_blit(SDL_Surface& target, const Blit& blit);
     ScaledSprites::Entry* scaled_for(const Blit& blit, const SDL_Surface& target);
     static std::size_t scaled_budget(const SDL_Surface& target);

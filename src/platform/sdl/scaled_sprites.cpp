@@ -64,6 +64,25 @@ std::pair<int, int> opaque_rows(SDL_Surface& surface) {
     return longest;
 }
 
+SurfacePtr copy_rows(SDL_Surface& surface, int from, int to) {
+    from = std::clamp(from, 0, surface.h);
+    to = std::clamp(to, from, surface.h);
+    SurfacePtr out(
+        SDL_CreateRGBSurfaceWithFormat(0, surface.w, to - from, 32, surface.format->format));
+    if (!out) {
+        return nullptr;
+    }
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetSurfaceBlendMode(&surface, &mode);
+    SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+    SDL_Rect part{0, from, surface.w, to - from};
+    SDL_BlitSurface(&surface, &part, out.get(), nullptr);
+    SDL_SetSurfaceBlendMode(&surface, mode);
+    SDL_SetSurfaceBlendMode(out.get(), mode);
+    SDL_SetSurfaceRLE(out.get(), mode == SDL_BLENDMODE_NONE ? 0 : 1);
+    return out;
+}
+
 void ScaledSprites::begin_frame(double now) {
     ++frame_;
     now_ = now;
@@ -107,12 +126,28 @@ ScaledSprites::Entry& ScaledSprites::insert(const ScaledKey& key, SurfacePtr sur
         entry.opaque_rows = opaque_rows(*surface);
     }
     entry.surface = std::move(surface);
+    entry.made_in_frame = frame_;
     order_.push_front({key, std::move(entry), bytes});
     touch(order_.front());
     index_.emplace(key, order_.begin());
     bytes_ += bytes;
     trim(&order_.front());
     return order_.front().entry;
+}
+
+void ScaledSprites::reshape(const ScaledKey& key, SurfacePtr surface, int first_row) {
+    const auto found = index_.find(key);
+    if (found == index_.end() || !surface) {
+        return;
+    }
+    Held& held = *found->second;
+    const std::size_t bytes = surface_bytes(*surface);
+    bytes_ += bytes - held.bytes;
+    held.bytes = bytes;
+    held.entry.surface = std::move(surface);
+    held.entry.texture.reset();
+    held.entry.first_row = first_row;
+    trim(&held);
 }
 
 void ScaledSprites::erase(Order::iterator held) {

@@ -39,8 +39,18 @@ class ScaledSprites {
         SurfacePtr surface;
         TexturePtr texture;   // made only for turned drawing, which needs the renderer
         bool opaque = false;  // copied without blending unless faded
-        // The longest run of rows in which every pixel is opaque: [first, second).
+        // The longest run of rows in which every pixel is opaque: [first, second), counted in
+        // the whole picture.
         std::pair<int, int> opaque_rows{0, 0};
+        // Only rows [first_row, first_row + surface->h) of the whole picture are held when the
+        // rest never shows; `whole` once a kept part proved too small, so it is not cut again.
+        int first_row = 0;
+        bool whole = false;
+        long made_in_frame = 0;
+
+        bool holds_rows(int from, int to) const {
+            return surface && from >= first_row && to <= first_row + surface->h;
+        }
     };
 
     explicit ScaledSprites(std::size_t budget_bytes) : budget_(budget_bytes) {}
@@ -57,6 +67,10 @@ class ScaledSprites {
     Entry& insert(const ScaledKey& key, SurfacePtr surface);
     // Gives an entry its texture; counted against the budget like the surface.
     void attach(const ScaledKey& key, TexturePtr texture);
+    // Gives an entry a new surface holding rows [first_row, ...) of its picture, keeping the
+    // entry itself (so what the frame has found stays valid); its texture goes.
+    void reshape(const ScaledKey& key, SurfacePtr surface, int first_row);
+    long frame() const { return frame_; }
 
     std::size_t bytes() const { return bytes_; }
     std::size_t size() const { return order_.size(); }
@@ -86,6 +100,10 @@ class ScaledSprites {
 // The longest run of rows of `surface` in which every pixel is opaque, [first, second); a surface
 // without an alpha channel is opaque throughout.
 std::pair<int, int> opaque_rows(SDL_Surface& surface);
+
+// Rows [from, to) of `surface` on a surface of their own, copied as they are, to be blitted the
+// same way: blending, and run-length encoding, as the original has them.
+SurfacePtr copy_rows(SDL_Surface& surface, int from, int to);
 
 // `source` of `page` scaled to `w` x `h` with bilinear filtering, mirrored as asked, in the
 // pixel `format` it will be copied onto (the page's own when not given). Fully opaque results copy
