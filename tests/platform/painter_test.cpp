@@ -117,6 +117,28 @@ TEST_P(PainterTest, AlphaBlendsAndLaterItemsCoverEarlierOnes) {
     EXPECT_EQ(at(98, 50), 'r');  // "half" drawn over "green"
 }
 
+// The software copy leaves out rows a later opaque picture hides from edge to edge; nothing of
+// what shows may change for it.
+TEST_P(PainterTest, WhatAnOpaqueStripLeavesUncoveredStillShows) {
+    const DrawItem half = sprite("half", {0, 0}, {10, 10});  // rows 40 to 59
+    DrawItem faded = sprite("green", {0, -1}, {200, 6});     // rows 57 to 62, half see-through
+    faded.alpha = 0.5f;
+    DrawItem turned = sprite("green", {-7, 0}, {40, 6});  // rows 47 to 52; turned, 30 to 69
+    turned.rotation = 90;
+    paint({turned, half, faded, sprite("green", {0, 0}, {200, 6})});  // green: rows 47 to 52
+    EXPECT_EQ(at(85, 42), 'r');
+    EXPECT_EQ(at(115, 55), 'b');
+    EXPECT_EQ(at(85, 50), 'g');
+    EXPECT_EQ(at(30, 50), 'g');
+    EXPECT_EQ(at(30, 35), 'g');  // the turned picture reaches above and below the strip
+    EXPECT_EQ(at(30, 65), 'g');
+    EXPECT_EQ(at(45, 35), 's');
+    EXPECT_EQ(at(150, 40), 's');
+    const SDL_Color through = canvas->pixel(85, 58);  // faded green over red still shows red
+    EXPECT_GT(through.r, 100);
+    EXPECT_GT(through.g, 100);
+}
+
 TEST_P(PainterTest, DigitsGoGlyphByGlyphWithTheirAlignment) {
     // Each glyph is half a unit wide at a line height of one unit: "12" spans 10 pixels.
     paint({text("12", engine::TextAlign::centre)});
@@ -175,6 +197,44 @@ TEST_P(PainterTest, APageThatCannotBeReadIsSkippedAndNotTriedEveryFrame) {
     EXPECT_EQ(painter->pages_held(), 0u);
     painter->read_ahead(camera, {{"green", {1, 1}}});
     EXPECT_EQ(painter->reading_ahead(), 0u) << "a page known to fail is not read ahead";
+}
+
+// A sprite made while its lower part lies hidden keeps only the rows that show; when more of it
+// shows later, it is made whole again.
+TEST(PainterKeepsRows, OnlyTheRowsThatShowAndAllOfThemOnceTheCoverGoes) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("poppo-painter-rows-" + std::to_string(::getpid()));
+    testing_support::write_tiny_assets(folder);
+    std::string error;
+    const auto assets = engine::AssetCatalog::load(folder, error);
+    ASSERT_TRUE(assets) << error;
+    auto canvas = platform::sdl::SoftwareCanvas::make(800, 400, error);
+    ASSERT_TRUE(canvas) << error;
+    engine::Camera camera;
+    camera.set_viewport(800, 400);  // 40 pixels a unit, (0, 0) at pixel (400, 200)
+    engine::Log log;
+    Painter painter(canvas->renderer(), *assets, log, &canvas->surface());
+    DrawItem half;  // the whole canvas, 1.28 MB scaled
+    half.picture = "half";
+    half.scale = {50, 50};
+    DrawItem cover;  // rows 100 to 399, edge to edge
+    cover.picture = "green";
+    cover.position = {0, -1.25f, 0};
+    cover.scale = {200, 75};
+
+    painter.paint(camera, {half, cover});
+    SDL_RenderPresent(&canvas->renderer());
+    EXPECT_EQ(canvas->pixel(100, 50).r, 255);
+    EXPECT_EQ(canvas->pixel(100, 300).g, 255);
+    const std::size_t both = 800 * 100 * 4 + 800 * 300 * 4;
+    EXPECT_EQ(painter.scaled_bytes(), both);
+
+    painter.paint(camera, {half});
+    SDL_RenderPresent(&canvas->renderer());
+    EXPECT_EQ(canvas->pixel(100, 300).r, 255);
+    EXPECT_EQ(canvas->pixel(700, 350).b, 255);
+    EXPECT_EQ(painter.scaled_bytes(), 800 * 400 * 4 + 800 * 300 * 4);
+    std::filesystem::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, PainterTest, ::testing::Bool(),

@@ -126,6 +126,52 @@ TEST(ScaledSprites, StaysWithinItsBudgetDroppingTheLeastRecentlyUsed) {
     EXPECT_EQ(cache.bytes(), 1600u);
 }
 
+// What a frame has found stays valid through that frame, whatever it inserts after; a sprite
+// no frame draws for a while goes.
+TEST(ScaledSprites, KeepsWhatTheFrameUsesAndDropsWhatNoFrameHasUsedForAWhile) {
+    ScaledSprites cache(800);
+    cache.begin_frame(0);
+    ScaledSprites::Entry* first = cache.find(key(1));
+    EXPECT_EQ(first, nullptr);
+    first = &cache.insert(key(1), square(10));
+    cache.insert(key(2), square(10));
+    cache.insert(key(3), square(10));  // over budget, but all three are this frame's
+    EXPECT_EQ(cache.find(key(1)), first);
+    EXPECT_EQ(cache.size(), 3u);
+
+    cache.begin_frame(1);
+    cache.find(key(3));
+    cache.insert(key(4), square(10));  // now the last frame's that this one did not use go
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(cache.find(key(1)), nullptr);
+    EXPECT_EQ(cache.find(key(2)), nullptr);
+
+    cache.begin_frame(5);
+    cache.find(key(4));
+    cache.drop_idle(3);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_NE(cache.find(key(4)), nullptr);
+    EXPECT_EQ(cache.bytes(), 400u);
+}
+
+// A strip opaque below a see-through edge, as a hill against the sky is.
+TEST(ScaledSprites, KnowsTheLongestRunOfOpaqueRows) {
+    const SurfacePtr strip(SDL_CreateRGBSurfaceWithFormat(0, 3, 6, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(strip.get(), nullptr, 0xFF00FF00);
+    const SDL_Rect edge{1, 0, 1, 2};
+    SDL_FillRect(strip.get(), &edge, 0x8000FF00);
+    const SDL_Rect hole{2, 3, 1, 1};
+    SDL_FillRect(strip.get(), &hole, 0x00000000);
+    EXPECT_EQ(platform::sdl::opaque_rows(*strip), (std::pair{4, 6}));
+    SDL_FillRect(strip.get(), &hole, 0xFF000000);
+    EXPECT_EQ(platform::sdl::opaque_rows(*strip), (std::pair{2, 6}));
+    ScaledSprites cache(1u << 20);
+    EXPECT_EQ(
+        cache.insert(key(1), platform::sdl::scale_sprite(*strip, {0, 0, 3, 6}, 3, 6, false, false))
+            .opaque_rows,
+        (std::pair{2, 6}));
+}
+
 TEST(ScaledSprites, KeysDifferingInSizeOrMirroringAreDifferentPictures) {
     ScaledSprites cache(1u << 20);
     ScaledKey mirrored = key(10);

@@ -1,6 +1,6 @@
 // The browser build in Debian's Chromium, headless, on a phone and on a tablet, both by touch:
-// the title's start button, the ride with its hearts, the lever, hearts kept across a reload,
-// an offline start, and a console without errors. Prints the figures it measured.
+// the title's start button, sound on with the first touch, the ride with its hearts, the lever, a
+// pause while hidden, hearts kept across a reload, an offline start, and a console without errors. Prints the figures it measured.
 //   node tests/web/web_test.mjs [--build build/web] [--shots DIR]
 import { spawn } from "node:child_process";
 import { mkdirSync, readdirSync, readFileSync, statSync } from "node:fs";
@@ -141,6 +141,19 @@ async function startRide(page, hearts) {
   });
 }
 
+async function soundState(page) {
+  return page.evaluate(() => (window.poppoPage.audio.context ? window.poppoPage.audio.context.state : "none"));
+}
+
+// Headless Chromium never hides a page by itself: the document says it is hidden, and tells.
+async function setHidden(page, hidden) {
+  await page.evaluate((on) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => on });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (on ? "hidden" : "visible") });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+}
+
 async function persisted(page) {
   await page.waitForFunction(() => {
     const s = window.poppoPage.storage;
@@ -173,7 +186,12 @@ async function runDevice(browser, base, device) {
   check(canvas.w === Math.round(canvas.cssW * canvas.ratio) && canvas.h === Math.round(canvas.cssH * canvas.ratio),
         "the canvas fills the page at the pixel ratio (" + canvas.w + "x" + canvas.h + ")");
 
+  // Browsers keep sound off until a touch; the start button's tap turns it on.
+  const soundBefore = await soundState(page);
   let ride = await startRide(page, 8);
+  const soundAfter = await soundState(page);
+  check(soundBefore !== "running" && soundAfter === "running",
+        "sound is on after the first touch (" + soundBefore + " -> " + soundAfter + ")");
   check(ride.save_store.heartCount === 8, "8 hearts on the first launch, saved");
   check(ride.objects.some((o) => (o.template || "").endsWith(panel)), "the driving panel speaks " + device.locale);
   ride = await waitFor(page, "the ride runs", (s) => component(s, "GameControllerScript").speed_densha > 2);
@@ -206,6 +224,18 @@ async function runDevice(browser, base, device) {
   const driven = await waitFor(page, "the lever powers the train", (s) => component(s, "GameControllerScript").speed_densha > 0);
   check(lever(driven).position[1] < raised, "the lever went down with the finger (" + raised.toFixed(2) + " -> " + lever(driven).position[1].toFixed(2) + ")");
   await page.screenshot({ path: path.join(shotsDir, name + "-lever.png") });
+
+  // A page put in the background stops the ride and its sound, and goes on when shown again.
+  await setHidden(page, true);
+  const paused = layer(await dump(page)).position[0];
+  await page.waitForTimeout(500);
+  const stillPaused = layer(await dump(page)).position[0];
+  check(stillPaused === paused && (await soundState(page)) === "suspended",
+        "hidden, the ride and its sound pause");
+  await setHidden(page, false);
+  await page.waitForTimeout(500);
+  check(layer(await dump(page)).position[0] !== stillPaused && (await soundState(page)) === "running",
+        "shown again, the ride and its sound go on");
 
   // What a frame of the ride costs, averaged over two seconds.
   await page.evaluate(() => { window.poppoPage.cost = { frames: 0, stepMs: 0, renderMs: 0 }; });
@@ -261,7 +291,9 @@ console.log("all files, compressed as served: " + totalBytes() + " bytes");
 const { server, base } = await startServer();
 // The server goes with the test, however the test ends.
 process.on("exit", () => server.kill());
-const browser = await chromium.launch({ executablePath: chromiumPath, headless: true });
+// Phones let sound start only from a touch; so does this browser.
+const browser = await chromium.launch({ executablePath: chromiumPath, headless: true,
+                                       args: ["--autoplay-policy=user-gesture-required"] });
 try {
   for (const device of devices) {
     await runDevice(browser, base, device);

@@ -277,22 +277,147 @@ void Painter::paint(const engine::Camera& camera, const engine::DrawList& items)
         }
     };
     if (software_) {
-        finding_missing_ = true;
-        draw_all();
-        finding_missing_ = false;
-        make_missing_sprites();
-        if (SDL_Surface* target = target_surface()) {
-            SDL_FillRect(target, nullptr,
-                         SDL_MapRGB(target->format, kBackground.r, kBackground.g, kBackground.b));
+        SDL_Surface* target = target_surface();
+        if (target == nullptr) {
+            return;
         }
+        scaled_.set_budget(scaled_budget(*target));
+        scaled_.begin_frame(now());
+        blits_.clear();
+        draw_all();
+        make_missing_sprites();
+        copy_planned(*target);
+        scaled_.drop_idle(kScaledIdleSeconds);
     } else {
         SDL_SetRenderDrawColor(&renderer_, kBackground.r, kBackground.g, kBackground.b,
                                kBackground.a);
         SDL_RenderClear(&renderer_);
+        draw_all();
     }
-    draw_all();
     textures_.drop_idle(now());
     surfaces_.drop_idle(now());
+}
+
+std::size_t Painter::scaled_budget(const SDL_Surface& target) {
+    const std::size_t screen =
+        static_cast<std::size_t>(target.pitch) * static_cast<std::size_t>(std::max(target.h, 0));
+    return std::max(kScaledBudgetBytes, kScaledBudgetScreens * screen);
+}
+
+void Painter::copy_planned(SDL_Surface& target) {
+    // Walked back to front: whatever a later opaque picture covers from edge to edge is not
+    // drawn, since nothing of it would show.
+    hidden_.reset(target.w, target.h);
+    for (auto blit = blits_.rbegin(); blit != blits_.rend(); ++blit) {
+        blit->entry = scaled_for(*blit, target);
+        ScaledSprites::Entry* entry = blit->entry;
+        if (entry == nullptr) {
+            continue;
+        }
+        const int height = blit->key.h;
+        if (blit->rotation != 0) {
+            // Drawn whole: turned, it may reach rows its frame does not.
+            if (!entry->holds_rows(0, height)) {
+                make_whole(*blit, target);
+            }
+            continue;
+        }
+        hidden_.visible(blit->top, blit->top + height, blit->rows);
+        if (!blit->rows.empty() && !entry->holds_rows(blit->rows.front().first - blit->top,
+                                                      blit->rows.back().second - blit->top)) {
+            make_whole(*blit, target);
+        }
+        const int held_from = blit->top + entry->first_row;
+        const int held_to = held_from + entry->surface->h;
+        const int opaque_from = std::max(blit->top + entry->opaque_rows.first, held_from);
+        const int opaque_to = std::min(blit->top + entry->opaque_rows.second, held_to);
+        if (blit->mod.a == 255 && opaque_from < opaque_to) {
+            hidden_.cover(blit->left, blit->left + entry->surface->w, opaque_from, opaque_to);
+        }
+    }
+    keep_only_rows_that_show();
+    hidden_.visible(0, target.h, rows_);
+    const Uint32 background =
+        SDL_MapRGB(target.format, kBackground.r, kBackground.g, kBackground.b);
+    for (const auto& [from, to] : rows_) {
+        SDL_Rect band{0, from, target.w, to - from};
+        SDL_FillRect(&target, &band, background);
+    }
+    for (const Blit& blit : blits_) {
+        if (blit.entry != nullptr && (blit.rotation != 0 || !blit.rows.empty())) {
+            copy_blit(target, blit);
+        }
+    }
+}
+
+void Painter::keep_only_rows_that_show() {
+    // A sprite made this frame keeps only the rows that show in it: a landscape layer's lower
+    // part lies behind the nearer ones for good. Should more of it show later, it is made again.
+    struct Shown {
+        ScaledSprites::Entry* entry;
+        const ScaledKey* key;
+        int from;
+        int to;
+        bool turned;
+    };
+    std::vector<Shown> shown;
+    for (const Blit& blit : blits_) {
+        ScaledSprites::Entry* entry = blit.entry;
+        if (entry == nullptr || entry->whole || entry->made_in_frame != scaled_.frame()) {
+            continue;
+        }
+        auto found = std::ranges::find(shown, entry, &Shown::entry);
+        if (found == shown.end()) {
+            shown.push_back({entry, &blit.key, blit.key.h, 0, false});
+            found = std::prev(shown.end());
+        }
+        found->turned = found->turned || blit.rotation != 0;
+        if (!blit.rows.empty()) {
+            found->from = std::min(found->from, blit.rows.front().first - blit.top);
+            found->to = std::max(found->to, blit.rows.back().second - blit.top);
+        }
+    }
+    for (const Shown& part : shown) {
+        SDL_Surface& picture = *part.entry->surface;
+        const int from = part.from < part.to ? part.from : 0;
+        const int to = part.from < part.to ? part.to : 1;  // all hidden: one row stands in
+        const std::size_t saved = static_cast<std::size_t>(picture.pitch) *
+                                  static_cast<std::size_t>(picture.h - (to - from));
+        if (part.turned || saved < kKeepRowsFromBytes) {
+            continue;
+        }
+        if (SurfacePtr rows = copy_rows(picture, from, to)) {
+            scaled_.reshape(*part.key, std::move(rows), from);
+        }
+    }
+}
+
+void Painter::make_whole(const Blit& blit, const SDL_Surface& target) {
+    blit.entry->whole = true;
+    SDL_Surface* page = surfaces_.get(static_cast<std::size_t>(blit.key.atlas), now());
+    if (page == nullptr) {
+        return;
+    }
+    const ScaledKey& key = blit.key;
+    if (SurfacePtr made = scale_sprite(*page, key.source, key.w, key.h, key.mirror_x, key.mirror_y,
+                                       target.format->format)) {
+        scaled_.reshape(key, std::move(made), 0);
+    }
+}
+
+ScaledSprites::Entry* Painter::scaled_for(const Blit& blit, const SDL_Surface& target) {
+    if (ScaledSprites::Entry* entry = scaled_.find(blit.key)) {
+        return entry;
+    }
+    // Not made with the others: its page could not be read, or it did not fit the budget.
+    SDL_Surface* page = surfaces_.get(static_cast<std::size_t>(blit.key.atlas), now());
+    if (page == nullptr) {
+        return nullptr;
+    }
+    const ScaledKey& key = blit.key;
+    SurfacePtr made = scale_sprite(*page, key.source, key.w, key.h, key.mirror_x, key.mirror_y,
+                                   target.format->format);
+    return made ? &scaled_.insert(key, std::move(made)) : nullptr;
 }
 
 void Painter::make_missing_sprites() {
@@ -404,9 +529,7 @@ void Painter::draw_sprite(const engine::Camera& camera, const engine::SpriteFram
                            (mirror_y ? 1 - frame.pivot.y : frame.pivot.y) * height};
     const Placement place{{x - pivot.x, y - pivot.y, width, height}, pivot, mirror_x, mirror_y};
     if (software_) {
-        if (SDL_Surface* target = target_surface()) {
-            copy_scaled(*target, frame, place, rotation, mod);
-        }
+        copy_scaled(frame, place, rotation, mod);
     } else {
         copy_texture(frame, place, rotation, mod);
     }
@@ -428,62 +551,59 @@ void Painter::copy_texture(const engine::SpriteFrame& frame, const Placement& pl
                       &place.pivot, static_cast<SDL_RendererFlip>(flip));
 }
 
-void Painter::copy_scaled(SDL_Surface& target, const engine::SpriteFrame& frame,
-                          const Placement& place, float rotation, SDL_Color mod) {
+void Painter::copy_scaled(const engine::SpriteFrame& frame, const Placement& place, float rotation,
+                          SDL_Color mod) {
     // Whole pixels: the size rounds up and the corner down, so abutting strips never part.
     const int w = static_cast<int>(std::ceil(place.target.w - 1e-3f));
     const int h = static_cast<int>(std::ceil(place.target.h - 1e-3f));
     const ScaledKey key{frame.atlas,   {frame.x, frame.y, frame.w, frame.h}, w, h, place.mirror_x,
                         place.mirror_y};
-    ScaledSprites::Entry* entry = scaled_.find(key);
-    if (finding_missing_) {
-        if (entry == nullptr) {
-            missing_.push_back({key, static_cast<std::size_t>(frame.atlas)});
-        }
-        return;
+    if (scaled_.find(key) == nullptr) {
+        missing_.push_back({key, static_cast<std::size_t>(frame.atlas)});
     }
-    if (entry == nullptr) {
-        SDL_Surface* page = surfaces_.get(static_cast<std::size_t>(frame.atlas), now());
-        if (page == nullptr) {
-            return;
-        }
-        SurfacePtr made = scale_sprite(*page, key.source, w, h, place.mirror_x, place.mirror_y,
-                                       target.format->format);
-        if (!made) {
-            return;
-        }
-        entry = &scaled_.insert(key, std::move(made));
-    }
-    SDL_Surface& picture = *entry->surface;
+    const SDL_FPoint pivot{place.pivot.x * static_cast<float>(w) / place.target.w,
+                           place.pivot.y * static_cast<float>(h) / place.target.h};
+    blits_.push_back({key, static_cast<int>(std::floor(place.target.x)),
+                      static_cast<int>(std::floor(place.target.y)), rotation, mod, pivot});
+}
+
+void Painter::copy_blit(SDL_Surface& target, const Blit& blit) {
+    ScaledSprites::Entry& entry = *blit.entry;
+    SDL_Surface& picture = *entry.surface;
+    const SDL_Color mod = blit.mod;
     SDL_SetSurfaceColorMod(&picture, mod.r, mod.g, mod.b);
     SDL_SetSurfaceAlphaMod(&picture, mod.a);
-    const bool blend = !entry->opaque || mod.a != 255 || rotation != 0;
+    const bool blend = !entry.opaque || mod.a != 255 || blit.rotation != 0;
     SDL_SetSurfaceBlendMode(&picture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    const int left = static_cast<int>(std::floor(place.target.x));
-    const int top = static_cast<int>(std::floor(place.target.y));
-    if (rotation == 0) {
-        SDL_Rect at{left, top, w, h};
-        SDL_BlitSurface(&picture, nullptr, &target, &at);
+    if (blit.rotation == 0) {
+        const int held_from = blit.top + entry.first_row;
+        const int held_to = held_from + picture.h;
+        for (const auto& [shown_from, shown_to] : blit.rows) {
+            const int from = std::max(shown_from, held_from);
+            const int to = std::min(shown_to, held_to);
+            if (from < to) {
+                SDL_Rect part{0, from - held_from, picture.w, to - from};
+                SDL_Rect at{blit.left, from, picture.w, to - from};
+                SDL_BlitSurface(&picture, &part, &target, &at);
+            }
+        }
         return;
     }
     // Turning is left to the renderer, drawing into the same surface straight away.
-    if (!entry->texture) {
-        scaled_.attach(key, TexturePtr(SDL_CreateTextureFromSurface(&renderer_, &picture)));
-        entry = scaled_.find(key);
-        if (entry == nullptr || !entry->texture) {
+    if (!entry.texture) {
+        scaled_.attach(blit.key, TexturePtr(SDL_CreateTextureFromSurface(&renderer_, &picture)));
+        if (!entry.texture) {
             return;
         }
     }
-    SDL_Texture* texture = entry->texture.get();
+    SDL_Texture* texture = entry.texture.get();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(texture, mod.a);
-    const SDL_FRect at{static_cast<float>(left), static_cast<float>(top), static_cast<float>(w),
-                       static_cast<float>(h)};
-    const SDL_FPoint pivot{place.pivot.x * static_cast<float>(w) / place.target.w,
-                           place.pivot.y * static_cast<float>(h) / place.target.h};
-    SDL_RenderCopyExF(&renderer_, texture, nullptr, &at, -static_cast<double>(rotation), &pivot,
-                      SDL_FLIP_NONE);
+    const SDL_FRect at{static_cast<float>(blit.left), static_cast<float>(blit.top),
+                       static_cast<float>(picture.w), static_cast<float>(picture.h)};
+    SDL_RenderCopyExF(&renderer_, texture, nullptr, &at, -static_cast<double>(blit.rotation),
+                      &blit.pivot, SDL_FLIP_NONE);
     SDL_RenderFlush(&renderer_);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/asset_catalog.h"
 #include "engine/camera.h"
 #include "engine/draw_list.h"
+#include "platform/sdl/hidden_rows.h"
 #include "platform/sdl/page_cache.h"
 #include "platform/sdl/page_reader.h"
 #include "platform/sdl/scaled_sprites.h"
@@ -38,8 +39,14 @@ class Painter {
     // A page read ahead waits this long for the frame that needs it: a season's sweep takes a
     // few seconds to reach the middle, longer while the train stands.
     static constexpr double kReadAheadSeconds = 30;
-    // Room for two background sets at 1280x720, so a change of set keeps both while it shows.
+    // Room for two background sets and all that moves in front, so a change of set keeps both
+    // while it shows: at least this much, or this many screens' worth on a large screen.
     static constexpr std::size_t kScaledBudgetBytes = std::size_t{48} << 20;
+    static constexpr std::size_t kScaledBudgetScreens = 13;
+    // A scaled sprite not drawn for this long is dropped: a set left behind, a car gone by.
+    static constexpr double kScaledIdleSeconds = 3;
+    // A new scaled sprite keeps only the rows that show when that saves at least this much.
+    static constexpr std::size_t kKeepRowsFromBytes = std::size_t{64} << 10;
     // A page larger than this (a piece of a background set) is let go as soon as its sprites
     // are made, so that no two sets are held at once; smaller ones wait for the idle time.
     static constexpr std::size_t kLargePageBytes = std::size_t{3} << 20;
@@ -83,8 +90,26 @@ class Painter {
     void draw_text(const engine::Camera& camera, const engine::DrawItem& item);
     void copy_texture(const engine::SpriteFrame& frame, const Placement& place, float rotation,
                       SDL_Color mod);
-    void copy_scaled(SDL_Surface& target, const engine::SpriteFrame& frame, const Placement& place,
-                     float rotation, SDL_Color mod);
+    // One software copy of the frame, planned first so that hidden rows can be left out.
+    struct Blit {
+        ScaledKey key;
+        int left;
+        int top;
+        float rotation;
+        SDL_Color mod;
+        SDL_FPoint pivot;                       // inside the scaled picture
+        ScaledSprites::Entry* entry = nullptr;  // found once the frame's sprites are made
+        std::vector<HiddenRows::Rows> rows{};   // screen rows that show
+    };
+
+    void copy_scaled(const engine::SpriteFrame& frame, const Placement& place, float rotation,
+                     SDL_Color mod);
+    void copy_planned(SDL_Surface& target);
+    void keep_only_rows_that_show();
+    void make_whole(const Blit& blit, const SDL_Surface& target);
+    void copy_blit(SDL_Surface& target, const Blit& blit);
+    ScaledSprites::Entry* scaled_for(const Blit& blit, const SDL_Surface& target);
+    static std::size_t scaled_budget(const SDL_Surface& target);
     void make_missing_sprites();
     SDL_Surface* target_surface() const;
     TexturePtr read_texture(std::size_t index);
@@ -110,14 +135,16 @@ class Painter {
     PageCache<TexturePtr> textures_;
     PageCache<SurfacePtr> surfaces_;
     ScaledSprites scaled_{kScaledBudgetBytes};
-    // Software drawing goes over the list twice: first to find the sprites not yet scaled, which
-    // are then made page by page, then to copy them.
+    // Software drawing plans the frame's copies first, noting the sprites not yet scaled, which
+    // are then made page by page, then copies what shows.
     struct Missing {
         ScaledKey key;
         std::size_t page;
     };
-    bool finding_missing_ = false;
     std::vector<Missing> missing_;
+    std::vector<Blit> blits_;
+    HiddenRows hidden_;
+    std::vector<HiddenRows::Rows> rows_;
     std::string language_ = "ja";
     std::vector<std::size_t> page_bytes_;  // decoded, from each page's header; 0 until known
     std::vector<std::optional<PageReader::Ticket>> reading_ahead_;

@@ -31,17 +31,77 @@ void mirror(SDL_Surface& surface, bool mirror_x, bool mirror_y) {
 }
 
 bool opaque(SDL_Surface& surface) {
-    const Uint32 alpha = surface.format->Amask;
-    for (int y = 0; y < surface.h; ++y) {
-        if (!std::ranges::all_of(row(surface, y),
-                                 [alpha](Uint32 p) { return (p & alpha) == alpha; })) {
-            return false;
-        }
-    }
-    return true;
+    return opaque_rows(surface) == std::pair{0, surface.h};
 }
 
 }  // namespace
+
+std::pair<int, int> opaque_rows(SDL_Surface& surface) {
+    const Uint32 alpha = surface.format->Amask;
+    if (alpha == 0 || surface.format->BytesPerPixel != 4) {
+        return {0, surface.h};
+    }
+    // Locking gives back the pixels of a surface already run-length encoded.
+    if (SDL_LockSurface(&surface) != 0) {
+        return {0, 0};
+    }
+    std::pair<int, int> longest{0, 0};
+    int run_from = 0;
+    for (int y = 0; y <= surface.h; ++y) {
+        const bool opaque_row =
+            y < surface.h && std::ranges::all_of(row(surface, y), [alpha](Uint32 p) {
+                return (p & alpha) == alpha;
+            });
+        if (opaque_row) {
+            continue;
+        }
+        if (y - run_from > longest.second - longest.first) {
+            longest = {run_from, y};
+        }
+        run_from = y + 1;
+    }
+    SDL_UnlockSurface(&surface);
+    return longest;
+}
+
+SurfacePtr copy_rows(SDL_Surface& surface, int from, int to) {
+    from = std::clamp(from, 0, surface.h);
+    to = std::clamp(to, from, surface.h);
+    SurfacePtr out(
+        SDL_CreateRGBSurfaceWithFormat(0, surface.w, to - from, 32, surface.format->format));
+    if (!out) {
+        return nullptr;
+    }
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetSurfaceBlendMode(&surface, &mode);
+    SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+    SDL_Rect part{0, from, surface.w, to - from};
+    SDL_BlitSurface(&surface, &part, out.get(), nullptr);
+    SDL_SetSurfaceBlendMode(&surface, mode);
+    SDL_SetSurfaceBlendMode(out.get(), mode);
+    SDL_SetSurfaceRLE(out.get(), mode == SDL_BLENDMODE_NONE ? 0 : 1);
+    return out;
+}
+
+void ScaledSprites::begin_frame(double now) {
+    ++frame_;
+    now_ = now;
+}
+
+void ScaledSprites::drop_idle(double idle_seconds) {
+    for (auto held = order_.begin(); held != order_.end();) {
+        const auto next = std::next(held);
+        if (held->frame != frame_ && now_ - held->used_at > idle_seconds) {
+            erase(held);
+        }
+        held = next;
+    }
+}
+
+void ScaledSprites::touch(Held& held) const {
+    held.frame = frame_;
+    held.used_at = now_;
+}
 
 ScaledSprites::Entry* ScaledSprites::find(const ScaledKey& key) {
     const auto found = index_.find(key);
@@ -49,25 +109,51 @@ ScaledSprites::Entry* ScaledSprites::find(const ScaledKey& key) {
         return nullptr;
     }
     order_.splice(order_.begin(), order_, found->second);
+    touch(*found->second);
     return &found->second->entry;
 }
 
 ScaledSprites::Entry& ScaledSprites::insert(const ScaledKey& key, SurfacePtr surface) {
     if (const auto found = index_.find(key); found != index_.end()) {
-        bytes_ -= found->second->bytes;
-        order_.erase(found->second);
-        index_.erase(found);
+        erase(found->second);
     }
     const std::size_t bytes = surface ? surface_bytes(*surface) : 0;
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    Entry entry;
     if (surface) {
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
         SDL_GetSurfaceBlendMode(surface.get(), &mode);
+        entry.opaque = mode == SDL_BLENDMODE_NONE;
+        entry.opaque_rows = opaque_rows(*surface);
     }
-    order_.push_front({key, Entry{std::move(surface), nullptr, mode == SDL_BLENDMODE_NONE}, bytes});
+    entry.surface = std::move(surface);
+    entry.made_in_frame = frame_;
+    order_.push_front({key, std::move(entry), bytes});
+    touch(order_.front());
     index_.emplace(key, order_.begin());
     bytes_ += bytes;
     trim(&order_.front());
     return order_.front().entry;
+}
+
+void ScaledSprites::reshape(const ScaledKey& key, SurfacePtr surface, int first_row) {
+    const auto found = index_.find(key);
+    if (found == index_.end() || !surface) {
+        return;
+    }
+    Held& held = *found->second;
+    const std::size_t bytes = surface_bytes(*surface);
+    bytes_ += bytes - held.bytes;
+    held.bytes = bytes;
+    held.entry.surface = std::move(surface);
+    held.entry.texture.reset();
+    held.entry.first_row = first_row;
+    trim(&held);
+}
+
+void ScaledSprites::erase(Order::iterator held) {
+    bytes_ -= held->bytes;
+    index_.erase(held->key);
+    order_.erase(held);
 }
 
 void ScaledSprites::attach(const ScaledKey& key, TexturePtr texture) {
@@ -87,12 +173,12 @@ void ScaledSprites::trim(const Held* keep) {
     auto victim = order_.end();
     while (bytes_ > budget_ && victim != order_.begin()) {
         --victim;
-        if (&*victim == keep) {
+        if (&*victim == keep || (frame_ != 0 && victim->frame == frame_)) {
             continue;
         }
-        bytes_ -= victim->bytes;
-        index_.erase(victim->key);
-        victim = order_.erase(victim);
+        const auto next = std::next(victim);
+        erase(victim);
+        victim = next;
     }
 }
 

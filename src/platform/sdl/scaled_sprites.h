@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "platform/sdl/sdl_handles.h"
 
@@ -30,16 +31,35 @@ struct ScaledKey {
 };
 
 // Sprites already scaled to the size they are drawn at, so that the software renderer copies
-// them unscaled frame after frame. Bounded by bytes: the least recently used go first.
+// them unscaled frame after frame. Bounded by bytes: the least recently used go first, but never
+// one used in the frame under way, so a frame may hold on to what it has found.
 class ScaledSprites {
   public:
     struct Entry {
         SurfacePtr surface;
         TexturePtr texture;   // made only for turned drawing, which needs the renderer
         bool opaque = false;  // copied without blending unless faded
+        // The longest run of rows in which every pixel is opaque: [first, second), counted in
+        // the whole picture.
+        std::pair<int, int> opaque_rows{0, 0};
+        // Only rows [first_row, first_row + surface->h) of the whole picture are held when the
+        // rest never shows; `whole` once a kept part proved too small, so it is not cut again.
+        int first_row = 0;
+        bool whole = false;
+        long made_in_frame = 0;
+
+        bool holds_rows(int from, int to) const {
+            return surface && from >= first_row && to <= first_row + surface->h;
+        }
     };
 
     explicit ScaledSprites(std::size_t budget_bytes) : budget_(budget_bytes) {}
+
+    // Starts a frame at `now` (seconds): what it finds or inserts stays until the next one.
+    void begin_frame(double now);
+    // Drops the entries no frame has used for longer than `idle_seconds`.
+    void drop_idle(double idle_seconds);
+    void set_budget(std::size_t budget_bytes) { budget_ = budget_bytes; }
 
     // The entry, now the most recently used; null when not held.
     Entry* find(const ScaledKey& key);
@@ -47,6 +67,10 @@ class ScaledSprites {
     Entry& insert(const ScaledKey& key, SurfacePtr surface);
     // Gives an entry its texture; counted against the budget like the surface.
     void attach(const ScaledKey& key, TexturePtr texture);
+    // Gives an entry a new surface holding rows [first_row, ...) of its picture, keeping the
+    // entry itself (so what the frame has found stays valid); its texture goes.
+    void reshape(const ScaledKey& key, SurfacePtr surface, int first_row);
+    long frame() const { return frame_; }
 
     std::size_t bytes() const { return bytes_; }
     std::size_t size() const { return order_.size(); }
@@ -56,16 +80,30 @@ class ScaledSprites {
         ScaledKey key;
         Entry entry;
         std::size_t bytes = 0;
+        long frame = 0;
+        double used_at = 0;
     };
     using Order = std::list<Held>;
 
+    void touch(Held& held) const;
     void trim(const Held* keep);
+    void erase(Order::iterator held);
 
     std::size_t budget_;
     std::size_t bytes_ = 0;
+    long frame_ = 0;  // 0 until the first frame: nothing is kept back from trimming
+    double now_ = 0;
     Order order_;  // most recently used first
     std::map<ScaledKey, Order::iterator> index_;
 };
+
+// The longest run of rows of `surface` in which every pixel is opaque, [first, second); a surface
+// without an alpha channel is opaque throughout.
+std::pair<int, int> opaque_rows(SDL_Surface& surface);
+
+// Rows [from, to) of `surface` on a surface of their own, copied as they are, to be blitted the
+// same way: blending, and run-length encoding, as the original has them.
+SurfacePtr copy_rows(SDL_Surface& surface, int from, int to);
 
 // `source` of `page` scaled to `w` x `h` with bilinear filtering, mirrored as asked, in the
 // pixel `format` it will be copied onto (the page's own when not given). Fully opaque results copy
