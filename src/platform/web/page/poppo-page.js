@@ -284,14 +284,18 @@
       .concat(Object.keys(sounds).map(function (name) { return "assets/" + sounds[name]; }))
       .concat((page_.pages || []).map(function (name) { return "data/" + name; }));
     caches.open(CACHE).then(function (cache) {
-      // One at a time: the game keeps the bandwidth it needs.
-      return addresses.reduce(function (previous, address) {
-        return previous.then(function () {
-          return cache.match(address).then(function (found) {
-            return found ? null : cache.add(address);
-          });
-        });
-      }, Promise.resolve());
+      // A few at a time: the game keeps the bandwidth it needs, and hundreds of small pictures
+      // do not queue behind one another.
+      const next = function () {
+        const address = addresses.shift();
+        if (address === undefined) {
+          return Promise.resolve();
+        }
+        return cache.match(address).then(function (found) {
+          return found ? null : cache.add(address);
+        }).then(next);
+      };
+      return Promise.all([next(), next(), next()]);
     }).then(function () { page_.cached = true; })
       .catch(function (error) { console.warn("poppo: offline copy incomplete (" + error.message + ")"); });
   }
