@@ -1,6 +1,16 @@
 #include "app/program.h"
 
+#if defined(__linux__)
+#include <malloc.h>
+#endif
+
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Pictures are big and short-lived, and are read on several threads. Left to itself, the
+    // allocator raises its threshold for mapping memory as such blocks come and go and keeps what
+    // they freed in each thread's heap; a fixed threshold hands it back to the system at once.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     return app::run_program(argc, argv);
 }
 

@@ -121,6 +121,18 @@ std::optional<AssetCatalog> AssetCatalog::parse(const nlohmann::json& manifest,
                     frame.pivot.y = 1 - frame.pivot.y;
                 }
             }
+            if (auto rows = entry.find("opaque_rows"); rows != entry.end()) {
+                if (!rows->is_array() || rows->size() != 2 || !(*rows)[0].is_number_integer() ||
+                    !(*rows)[1].is_number_integer()) {
+                    return fail("sprite '" + name + "' has opaque rows that are not two integers");
+                }
+                const int from = (*rows)[0].get<int>();
+                const int to = (*rows)[1].get<int>();
+                if (from < 0 || to > frame.h || from > to) {
+                    return fail("sprite '" + name + "' has opaque rows outside its picture");
+                }
+                frame.opaque_rows = {from, to};
+            }
             frame.size = {static_cast<float>(frame.w) / catalog.pixels_per_unit_,
                           static_cast<float>(frame.h) / catalog.pixels_per_unit_};
             catalog.sprites_.emplace(name, frame);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,8 @@ struct SpriteFrame {
     int h = 0;
     Vec2 pivot{0.5f, 0.5f};  // fraction of the picture; y counts from its top (as SDL does)
     Vec2 size;               // world units at scale 1
+    // The longest run of rows, from the top, in which every pixel is opaque: [first, second).
+    std::pair<int, int> opaque_rows{0, 0};
 };
 
 // The generated assets as the manifest describes them: sprites, the pictures of texts in each

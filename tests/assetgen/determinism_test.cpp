@@ -119,6 +119,14 @@ class SpritePixels {
         }
         return best;
     }
+    bool row_opaque(int y) const {
+        for (int x = 0; x < r_.w; ++x) {
+            if ((at(x, y) >> 24) != 0xFF) {
+                return false;
+            }
+        }
+        return true;
+    }
     int w() const { return r_.w; }
 
   private:
@@ -291,6 +299,31 @@ TEST_F(AssetgenOutput, SpritesFitTheirAtlasWithPaddingAndDoNotOverlap) {
             EXPECT_TRUE(apart) << name << " overlaps another sprite";
         }
         used[atlas].push_back(r);
+    }
+}
+
+// The painter leaves out what lies behind a layer's opaque rows before it reads any page, so
+// the manifest's rows must be opaque in the picture, and the run must end where opacity does.
+TEST_F(AssetgenOutput, LandscapeLayersSayWhichOfTheirRowsAreOpaque) {
+    for (const std::string& name : all_layers()) {
+        const SpritePixels picture = pixels(name);
+        const int height = sprite(name)["h"].get<int>();
+        if (!sprite(name).contains("opaque_rows")) {  // only for a picture without one
+            for (int y = 0; y < height; ++y) {
+                ASSERT_FALSE(picture.row_opaque(y)) << name << " row " << y;
+            }
+            continue;
+        }
+        const json& rows = sprite(name)["opaque_rows"];
+        const int from = rows[0].get<int>();
+        const int to = rows[1].get<int>();
+        ASSERT_LT(from, to) << name;
+        ASSERT_LE(to, height) << name;
+        for (int y = from; y < to; ++y) {
+            ASSERT_TRUE(picture.row_opaque(y)) << name << " row " << y;
+        }
+        EXPECT_TRUE(from == 0 || !picture.row_opaque(from - 1)) << name;
+        EXPECT_TRUE(to == height || !picture.row_opaque(to)) << name;
     }
 }
 

@@ -13,7 +13,8 @@ json manifest() {
         "version": 1, "pixels_per_unit": 100, "atlases": ["atlas0.png"],
         "pivot_from": "left-bottom fractions of w and h",
         "sprites": {
-            "train": {"atlas": 0, "x": 2, "y": 4, "w": 250, "h": 120, "pivot": [0.5, 0.25]},
+            "train": {"atlas": 0, "x": 2, "y": 4, "w": 250, "h": 120, "pivot": [0.5, 0.25],
+                      "opaque_rows": [30, 120]},
             "txt_ja": {"atlas": 0, "x": 0, "y": 0, "w": 10, "h": 10},
             "txt_en": {"atlas": 0, "x": 0, "y": 0, "w": 10, "h": 10},
             "digit_dot": {"atlas": 0, "x": 0, "y": 0, "w": 10, "h": 10}
@@ -38,6 +39,8 @@ TEST(AssetCatalog, ReadsSizesLabelsGlyphsAndSounds) {
     // Counted from the bottom in the manifest, from the top here.
     EXPECT_FLOAT_EQ(train->pivot.y, 0.75f);
     EXPECT_EQ(catalog->sprite_size("missing"), std::nullopt);
+    EXPECT_EQ(train->opaque_rows, (std::pair{30, 120}));
+    EXPECT_EQ(catalog->sprite("txt_ja")->opaque_rows, (std::pair{0, 0}));  // none said: none
 
     EXPECT_EQ(*catalog->label("start", "ja"), "txt_ja");
     EXPECT_EQ(*catalog->label("start", "en"), "txt_en");
@@ -61,6 +64,16 @@ TEST(AssetCatalog, RejectsMalformedManifestsWithoutThrowing) {
          json{{"version", 1},
               {"atlases", {"a.png"}},
               {"sprites", {{"a", {{"atlas", 0}, {"x", 0}, {"y", 0}, {"w", "1"}, {"h", 1}}}}}}},
+        {"opaque rows beyond the picture", json{{"version", 1},
+                                                {"atlases", {"a.png"}},
+                                                {"sprites",
+                                                 {{"a",
+                                                   {{"atlas", 0},
+                                                    {"x", 0},
+                                                    {"y", 0},
+                                                    {"w", 4},
+                                                    {"h", 4},
+                                                    {"opaque_rows", {2, 5}}}}}}}},
         {"label without en", json{{"version", 1}, {"labels", {{"k", {{"ja", "x"}}}}}}},
         {"glyph of two characters", json{{"version", 1}, {"digits", {{"map", {{"12", "digit"}}}}}}},
         {"absolute sound", json{{"version", 1}, {"sounds", {{"bell", "/etc/passwd"}}}}},

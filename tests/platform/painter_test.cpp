@@ -217,16 +217,16 @@ TEST(PainterKeepsRows, OnlyTheRowsThatShowAndAllOfThemOnceTheCoverGoes) {
     DrawItem half;  // the whole canvas, 1.28 MB scaled
     half.picture = "half";
     half.scale = {50, 50};
-    DrawItem cover;  // rows 100 to 399, edge to edge
-    cover.picture = "green";
-    cover.position = {0, -1.25f, 0};
-    cover.scale = {200, 75};
+    DrawItem cover;  // rows 100 to 519, edge to edge: what the manifest says is opaque hides
+    cover.picture = "green";  // rows 184 and below before anything is made
+    cover.position = {0, -2.75f, 0};
+    cover.scale = {200, 105};
 
     painter.paint(camera, {half, cover});
     SDL_RenderPresent(&canvas->renderer());
     EXPECT_EQ(canvas->pixel(100, 50).r, 255);
     EXPECT_EQ(canvas->pixel(100, 300).g, 255);
-    const std::size_t both = 800 * 100 * 4 + 800 * 300 * 4;
+    const std::size_t both = 800 * 100 * 4 + 800 * 300 * 4;  // nor what lies off the canvas
     EXPECT_EQ(painter.scaled_bytes(), both);
 
     painter.paint(camera, {half});

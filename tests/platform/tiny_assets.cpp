@@ -30,13 +30,17 @@ void write_tiny_assets(const std::filesystem::path& folder) {
         return nlohmann::json{{"atlas", 0}, {"x", x}, {"y", y},
                               {"w", w},     {"h", h}, {"pivot", {0.5, 0.5}}};
     };
+    auto with_opaque_rows = [](nlohmann::json entry, int from, int to) {
+        entry["opaque_rows"] = {from, to};
+        return entry;
+    };
     const nlohmann::json manifest = {
         {"version", 1},
         {"pixels_per_unit", 100},
         {"atlases", {"atlas0.png"}},
         {"sprites",
          {{"half", sprite(0, 0, 40, 20)},
-          {"green", sprite(40, 0, 10, 10)},
+          {"green", with_opaque_rows(sprite(40, 0, 10, 10), 0, 10)},
           {"digit_1", sprite(50, 0, 10, 20)},
           {"digit_2", sprite(50, 0, 10, 20)},
           {"hello_ja", sprite(40, 0, 10, 10)},

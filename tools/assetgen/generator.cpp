@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -86,6 +87,34 @@ Surface render(const SpriteDef& def) {
     return surface;
 }
 
+// The longest run of rows of the picture in which every pixel is opaque, [first, second): what
+// may hide the pictures behind it, known before any page is read.
+std::pair<int, int> opaque_rows(cairo_surface_t* picture) {
+    cairo_surface_flush(picture);
+    const unsigned char* data = cairo_image_surface_get_data(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    const int w = cairo_image_surface_get_width(picture);
+    const int h = cairo_image_surface_get_height(picture);
+    std::pair<int, int> longest{0, 0};
+    int run_from = 0;
+    for (int y = 0; y <= h; ++y) {
+        bool opaque = y < h;
+        for (int x = 0; opaque && x < w; ++x) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, data + y * stride + x * 4, 4);
+            opaque = (pixel >> 24) == 0xFF;
+        }
+        if (opaque) {
+            continue;
+        }
+        if (y - run_from > longest.second - longest.first) {
+            longest = {run_from, y};
+        }
+        run_from = y + 1;
+    }
+    return longest;
+}
+
 // Repeats the sprite's border pixels into its padding, so filtering at the edge of a tiling
 // strip never blends in a neighbour or transparent black.
 void extrude(cairo_surface_t* atlas, const Placement& p, int padding) {
@@ -155,7 +184,8 @@ std::map<std::string, std::string> write_sounds(const Catalogue& catalogue, cons
 }
 
 nlohmann::json manifest(const Catalogue& catalogue, const std::map<std::string, SpriteDef>& sprites,
-                        const Packing& packing, const std::vector<std::string>& atlas_files,
+                        const std::map<std::string, Surface>& pictures, const Packing& packing,
+                        const std::vector<std::string>& atlas_files,
                         const std::map<std::string, std::string>& sound_files) {
     nlohmann::json m;
     m["version"] = 1;
@@ -176,6 +206,9 @@ nlohmann::json manifest(const Catalogue& catalogue, const std::map<std::string, 
         const SpriteDef& def = sprites.at(p.name);
         nlohmann::json s = {{"atlas", p.atlas}, {"x", p.x}, {"y", p.y},
                             {"w", p.w},         {"h", p.h}, {"pivot", {def.pivot.x, def.pivot.y}}};
+        if (const auto [from, to] = opaque_rows(pictures.at(p.name).get()); from < to) {
+            s["opaque_rows"] = {from, to};
+        }
         if (!def.anchors.empty()) {
             nlohmann::json anchors = nlohmann::json::object();
             for (const auto& [anchor, points] : def.anchors) {
@@ -433,7 +466,8 @@ void generate(const Catalogue& catalogue, const Options& options) {
     if (options.contact_sheet) {
         write_contact_sheet(catalogue, sprites, pictures, font, *options.contact_sheet);
     }
-    const nlohmann::json m = manifest(catalogue, sprites, packing, atlas_files, sound_files);
+    const nlohmann::json m =
+        manifest(catalogue, sprites, pictures, packing, atlas_files, sound_files);
     write_text_atomically(options.out / "manifest.json", m.dump(2) + "\n");
 }
 

@@ -21,7 +21,7 @@ namespace platform::sdl {
 // What one piece of reading hands back: a page, sprites scaled from it, or why it failed.
 struct PageWork {
     SurfacePtr page;
-    std::vector<std::pair<ScaledKey, SurfacePtr>> scaled;
+    std::vector<ScaledPart> scaled;
     std::string error;
 };
 

@@ -49,13 +49,25 @@ PageWork decode_page(const std::filesystem::path& path, bool four_bytes) {
 }
 
 // Runs on a reader's thread, the only one using `page` meanwhile.
-void scale_all(SDL_Surface& page, const std::vector<ScaledKey>& keys, Uint32 format,
-               PageWork& work) {
-    for (const ScaledKey& key : keys) {
-        if (SurfacePtr made =
-                scale_sprite(page, key.source, key.w, key.h, key.mirror_x, key.mirror_y, format)) {
-            work.scaled.emplace_back(key, std::move(made));
+// Each sprite keeps only `keep`'s rows of it when given (whole pictures for the others), so a
+// frame never holds a landscape layer's hidden part.
+void scale_all(SDL_Surface& page, const std::vector<ScaledKey>& keys, Uint32 format, PageWork& work,
+               const std::vector<HiddenRows::Rows>& keep = {}) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const ScaledKey& key = keys[i];
+        SurfacePtr made =
+            scale_sprite(page, key.source, key.w, key.h, key.mirror_x, key.mirror_y, format);
+        if (!made) {
+            continue;
         }
+        const auto [from, to] = i < keep.size() ? keep[i] : HiddenRows::Rows{0, key.h};
+        if (from > 0 || to < key.h) {
+            if (SurfacePtr part = copy_rows(*made, from, to)) {
+                work.scaled.push_back({key, std::move(part), from});
+                continue;
+            }
+        }
+        work.scaled.push_back({key, std::move(made), 0});
     }
 }
 
@@ -153,8 +165,8 @@ TexturePtr Painter::read_texture(std::size_t index) {
 
 SurfacePtr Painter::read_surface(std::size_t index) {
     PageWork work = read_page(index);
-    for (auto& [key, made] : work.scaled) {
-        scaled_.insert(key, std::move(made));
+    for (auto& [key, made, first_row] : work.scaled) {
+        scaled_.insert(key, std::move(made), first_row);
     }
     return std::move(work.page);
 }
@@ -166,7 +178,7 @@ void Painter::collect(std::size_t index) {
     }
     PageWork work = read_page(index);
     const bool made = !work.scaled.empty();
-    for (auto& [key, sprite] : work.scaled) {
+    for (auto& [key, sprite, first_row] : work.scaled) {  // read ahead whole
         ready_[key] = {std::move(sprite), now()};
     }
     // As after drawing from it, a large page is not kept once its sprites are made.
@@ -285,6 +297,7 @@ void Painter::paint(const engine::Camera& camera, const engine::DrawList& items)
         scaled_.begin_frame(now());
         blits_.clear();
         draw_all();
+        plan_rows_to_keep(*target);
         make_missing_sprites();
         copy_planned(*target);
         scaled_.drop_idle(kScaledIdleSeconds);
@@ -350,6 +363,58 @@ void Painter::copy_planned(SDL_Surface& target) {
     }
 }
 
+void Painter::plan_rows_to_keep(const SDL_Surface& target) {
+    // What the frame will show of each sprite still to be made, from the opaque rows the
+    // manifest gives, so that it is made with only those rows; what is made already counts by
+    // its own pixels. The plan after making checks it, and a sprite planned too small is made
+    // whole again.
+    keep_.clear();
+    if (missing_.empty()) {
+        return;
+    }
+    hidden_.reset(target.w, target.h);
+    for (auto blit = blits_.rbegin(); blit != blits_.rend(); ++blit) {
+        const ScaledSprites::Entry* entry = scaled_.find(blit->key);
+        const int height = blit->key.h;
+        if (entry == nullptr) {
+            auto [kept, fresh] = keep_.try_emplace(blit->key, height, 0);
+            if (blit->rotation != 0) {
+                kept->second = {0, height};
+            } else {
+                hidden_.visible(blit->top, blit->top + height, rows_);
+                if (!rows_.empty()) {
+                    kept->second.first =
+                        std::min(kept->second.first, rows_.front().first - blit->top);
+                    kept->second.second =
+                        std::max(kept->second.second, rows_.back().second - blit->top);
+                }
+            }
+        }
+        if (blit->rotation != 0 || blit->mod.a != 255) {
+            continue;
+        }
+        HiddenRows::Rows opaque = blit->expected_opaque;
+        if (entry != nullptr) {
+            opaque = {std::max(entry->opaque_rows.first, entry->first_row),
+                      std::min(entry->opaque_rows.second, entry->first_row + entry->surface->h)};
+        }
+        if (opaque.first < opaque.second) {
+            hidden_.cover(blit->left, blit->left + blit->key.w, blit->top + opaque.first,
+                          blit->top + opaque.second);
+        }
+    }
+    for (auto& [key, rows] : keep_) {
+        if (rows.first >= rows.second) {
+            rows = {0, 1};  // all hidden: one row stands in
+        }
+        const std::size_t saved = static_cast<std::size_t>(key.w) * 4 *
+                                  static_cast<std::size_t>(key.h - (rows.second - rows.first));
+        if (saved < kKeepRowsFromBytes) {
+            rows = {0, key.h};
+        }
+    }
+}
+
 void Painter::keep_only_rows_that_show() {
     // A sprite made this frame keeps only the rows that show in it: a landscape layer's lower
     // part lies behind the nearer ones for good. Should more of it show later, it is made again.
@@ -379,14 +444,15 @@ void Painter::keep_only_rows_that_show() {
     }
     for (const Shown& part : shown) {
         SDL_Surface& picture = *part.entry->surface;
-        const int from = part.from < part.to ? part.from : 0;
-        const int to = part.from < part.to ? part.to : 1;  // all hidden: one row stands in
+        const int held = part.entry->first_row;
+        const int from = part.from < part.to ? part.from : held;
+        const int to = part.from < part.to ? part.to : held + 1;  // all hidden: one row stands in
         const std::size_t saved = static_cast<std::size_t>(picture.pitch) *
                                   static_cast<std::size_t>(picture.h - (to - from));
-        if (part.turned || saved < kKeepRowsFromBytes) {
+        if (part.turned || saved < kKeepRowsFromBytes || !part.entry->holds_rows(from, to)) {
             continue;
         }
-        if (SurfacePtr rows = copy_rows(picture, from, to)) {
+        if (SurfacePtr rows = copy_rows(picture, from - held, to - held)) {
             scaled_.reshape(*part.key, std::move(rows), from);
         }
     }
@@ -470,13 +536,18 @@ void Painter::make_missing_sprites() {
         if (held == nullptr && !readable(page_index)) {
             continue;
         }
+        std::vector<HiddenRows::Rows> keep;
+        for (const ScaledKey& key : keys) {
+            const auto rows = keep_.find(key);
+            keep.push_back(rows != keep_.end() ? rows->second : HiddenRows::Rows{0, key.h});
+        }
         const std::size_t bytes = held != nullptr ? 0 : page_bytes(page_index);
         auto read = held != nullptr ? std::function<PageWork()>{} : page_reading(page_index);
         const auto scale = [held, read = std::move(read), keys = std::move(keys),
-                            format = target->format->format] {
+                            keep = std::move(keep), format = target->format->format] {
             PageWork work = read ? read() : PageWork{};
             if (SDL_Surface* page = held != nullptr ? held : work.page.get()) {
-                scale_all(*page, keys, format, work);
+                scale_all(*page, keys, format, work, keep);
             }
             return work;
         };
@@ -490,8 +561,8 @@ void Painter::make_missing_sprites() {
         if (piece.reads) {
             surfaces_.put(piece.page, std::move(work.page), now());
         }
-        for (auto& [key, made] : work.scaled) {
-            scaled_.insert(key, std::move(made));
+        for (auto& [key, made, first_row] : work.scaled) {
+            scaled_.insert(key, std::move(made), first_row);
         }
         const SDL_Surface* page = surfaces_.get(piece.page, now());  // held now, or failed
         if (page != nullptr &&
@@ -563,8 +634,21 @@ void Painter::copy_scaled(const engine::SpriteFrame& frame, const Placement& pla
     }
     const SDL_FPoint pivot{place.pivot.x * static_cast<float>(w) / place.target.w,
                            place.pivot.y * static_cast<float>(h) / place.target.h};
+    // The opaque rows on screen, before the sprite is made: two source rows in from either end,
+    // since smoothing blends each row with its neighbours.
+    const int source_h = frame.h;
+    const auto [opaque_from, opaque_to] =
+        place.mirror_y
+            ? std::pair{source_h - frame.opaque_rows.second, source_h - frame.opaque_rows.first}
+            : frame.opaque_rows;
+    const auto on_screen = [&](int row) {
+        return static_cast<double>(row) * h / std::max(source_h, 1);
+    };
+    const HiddenRows::Rows expected_opaque{static_cast<int>(std::ceil(on_screen(opaque_from + 2))),
+                                           static_cast<int>(std::floor(on_screen(opaque_to - 2)))};
     blits_.push_back({key, static_cast<int>(std::floor(place.target.x)),
-                      static_cast<int>(std::floor(place.target.y)), rotation, mod, pivot});
+                      static_cast<int>(std::floor(place.target.y)), rotation, mod, pivot,
+                      expected_opaque});
 }
 
 void Painter::copy_blit(SDL_Surface& target, const Blit& blit) {

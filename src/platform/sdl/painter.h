@@ -98,6 +98,7 @@ class Painter {
         float rotation;
         SDL_Color mod;
         SDL_FPoint pivot;                       // inside the scaled picture
+        HiddenRows::Rows expected_opaque;       // rows of it opaque for sure, by the manifest
         ScaledSprites::Entry* entry = nullptr;  // found once the frame's sprites are made
         std::vector<HiddenRows::Rows> rows{};   // screen rows that show
     };
@@ -105,6 +106,7 @@ class Painter {
     void copy_scaled(const engine::SpriteFrame& frame, const Placement& place, float rotation,
                      SDL_Color mod);
     void copy_planned(SDL_Surface& target);
+    void plan_rows_to_keep(const SDL_Surface& target);
     void keep_only_rows_that_show();
     void make_whole(const Blit& blit, const SDL_Surface& target);
     void copy_blit(SDL_Surface& target, const Blit& blit);
@@ -142,6 +144,7 @@ class Painter {
         std::size_t page;
     };
     std::vector<Missing> missing_;
+    std::map<ScaledKey, HiddenRows::Rows> keep_;  // rows to make of the sprites missing
     std::vector<Blit> blits_;
     HiddenRows hidden_;
     std::vector<HiddenRows::Rows> rows_;

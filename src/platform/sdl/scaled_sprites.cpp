@@ -113,7 +113,8 @@ ScaledSprites::Entry* ScaledSprites::find(const ScaledKey& key) {
     return &found->second->entry;
 }
 
-ScaledSprites::Entry& ScaledSprites::insert(const ScaledKey& key, SurfacePtr surface) {
+ScaledSprites::Entry& ScaledSprites::insert(const ScaledKey& key, SurfacePtr surface,
+                                            int first_row) {
     if (const auto found = index_.find(key); found != index_.end()) {
         erase(found->second);
     }
@@ -123,7 +124,9 @@ ScaledSprites::Entry& ScaledSprites::insert(const ScaledKey& key, SurfacePtr sur
         SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
         SDL_GetSurfaceBlendMode(surface.get(), &mode);
         entry.opaque = mode == SDL_BLENDMODE_NONE;
-        entry.opaque_rows = opaque_rows(*surface);
+        const auto [from, to] = opaque_rows(*surface);
+        entry.opaque_rows = {from + first_row, to + first_row};
+        entry.first_row = first_row;
     }
     entry.surface = std::move(surface);
     entry.made_in_frame = frame_;

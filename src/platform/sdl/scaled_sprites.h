@@ -30,6 +30,13 @@ struct ScaledKey {
     bool operator==(const ScaledKey& other) const { return (*this <=> other) == 0; }
 };
 
+// A sprite scaled, or the rows [first_row, first_row + surface->h) of it.
+struct ScaledPart {
+    ScaledKey key;
+    SurfacePtr surface;
+    int first_row = 0;
+};
+
 // Sprites already scaled to the size they are drawn at, so that the software renderer copies
 // them unscaled frame after frame. Bounded by bytes: the least recently used go first, but never
 // one used in the frame under way, so a frame may hold on to what it has found.
@@ -64,7 +71,8 @@ class ScaledSprites {
     // The entry, now the most recently used; null when not held.
     Entry* find(const ScaledKey& key);
     // Holds `surface` under `key`, then drops the least recently used others while over budget.
-    Entry& insert(const ScaledKey& key, SurfacePtr surface);
+    // A surface holding only some rows of the picture says which is its first.
+    Entry& insert(const ScaledKey& key, SurfacePtr surface, int first_row = 0);
     // Gives an entry its texture; counted against the budget like the surface.
     void attach(const ScaledKey& key, TexturePtr texture);
     // Gives an entry a new surface holding rows [first_row, ...) of its picture, keeping the
