@@ -55,8 +55,7 @@ void scale_all(SDL_Surface& page, const std::vector<ScaledKey>& keys, Uint32 for
                const std::vector<HiddenRows::Rows>& keep = {}) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const ScaledKey& key = keys[i];
-        SurfacePtr made =
-            scale_sprite(page, key.source, key.w, key.h, key.mirror_x, key.mirror_y, format);
+        SurfacePtr made = scale_sprite(page, key, format);
         if (!made) {
             continue;
         }
@@ -69,6 +68,21 @@ void scale_all(SDL_Surface& page, const std::vector<ScaledKey>& keys, Uint32 for
         }
         work.scaled.push_back({key, std::move(made), 0});
     }
+}
+
+// The rows of a picture with its top at screen row `top` that `rows` (screen rows, top first)
+// show: from the first shown to the last, counted in the picture; empty when none shows.
+HiddenRows::Rows shown_span(int top, const std::vector<HiddenRows::Rows>& rows) {
+    if (rows.empty()) {
+        return {0, 0};
+    }
+    return {rows.front().first - top, rows.back().second - top};
+}
+
+// Whether keeping only `kept` of a picture `height` rows tall saves enough to be worth a copy.
+bool worth_cutting(std::size_t row_bytes, int height, HiddenRows::Rows kept) {
+    const auto cut = static_cast<std::size_t>(height - (kept.second - kept.first));
+    return row_bytes * cut >= Painter::kKeepRowsFromBytes;
 }
 
 }  // namespace
@@ -336,16 +350,14 @@ void Painter::copy_planned(SDL_Surface& target) {
             continue;
         }
         hidden_.visible(blit->top, blit->top + height, blit->rows);
-        if (!blit->rows.empty() && !entry->holds_rows(blit->rows.front().first - blit->top,
-                                                      blit->rows.back().second - blit->top)) {
+        if (const auto [from, to] = shown_span(blit->top, blit->rows);
+            from < to && !entry->holds_rows(from, to)) {
             make_whole(*blit, target);
         }
-        const int held_from = blit->top + entry->first_row;
-        const int held_to = held_from + entry->surface->h;
-        const int opaque_from = std::max(blit->top + entry->opaque_rows.first, held_from);
-        const int opaque_to = std::min(blit->top + entry->opaque_rows.second, held_to);
+        const auto [opaque_from, opaque_to] = entry->held_opaque_rows();
         if (blit->mod.a == 255 && opaque_from < opaque_to) {
-            hidden_.cover(blit->left, blit->left + entry->surface->w, opaque_from, opaque_to);
+            hidden_.cover(blit->left, blit->left + entry->surface->w, blit->top + opaque_from,
+                          blit->top + opaque_to);
         }
     }
     keep_only_rows_that_show();
@@ -382,22 +394,17 @@ void Painter::plan_rows_to_keep(const SDL_Surface& target) {
                 kept->second = {0, height};
             } else {
                 hidden_.visible(blit->top, blit->top + height, rows_);
-                if (!rows_.empty()) {
-                    kept->second.first =
-                        std::min(kept->second.first, rows_.front().first - blit->top);
-                    kept->second.second =
-                        std::max(kept->second.second, rows_.back().second - blit->top);
+                if (const auto [from, to] = shown_span(blit->top, rows_); from < to) {
+                    kept->second = {std::min(kept->second.first, from),
+                                    std::max(kept->second.second, to)};
                 }
             }
         }
         if (blit->rotation != 0 || blit->mod.a != 255) {
             continue;
         }
-        HiddenRows::Rows opaque = blit->expected_opaque;
-        if (entry != nullptr) {
-            opaque = {std::max(entry->opaque_rows.first, entry->first_row),
-                      std::min(entry->opaque_rows.second, entry->first_row + entry->surface->h)};
-        }
+        const HiddenRows::Rows opaque =
+            entry != nullptr ? entry->held_opaque_rows() : blit->expected_opaque;
         if (opaque.first < opaque.second) {
             hidden_.cover(blit->left, blit->left + blit->key.w, blit->top + opaque.first,
                           blit->top + opaque.second);
@@ -407,9 +414,7 @@ void Painter::plan_rows_to_keep(const SDL_Surface& target) {
         if (rows.first >= rows.second) {
             rows = {0, 1};  // all hidden: one row stands in
         }
-        const std::size_t saved = static_cast<std::size_t>(key.w) * 4 *
-                                  static_cast<std::size_t>(key.h - (rows.second - rows.first));
-        if (saved < kKeepRowsFromBytes) {
+        if (!worth_cutting(static_cast<std::size_t>(key.w) * 4, key.h, rows)) {
             rows = {0, key.h};
         }
     }
@@ -437,9 +442,9 @@ void Painter::keep_only_rows_that_show() {
             found = std::prev(shown.end());
         }
         found->turned = found->turned || blit.rotation != 0;
-        if (!blit.rows.empty()) {
-            found->from = std::min(found->from, blit.rows.front().first - blit.top);
-            found->to = std::max(found->to, blit.rows.back().second - blit.top);
+        if (const auto [from, to] = shown_span(blit.top, blit.rows); from < to) {
+            found->from = std::min(found->from, from);
+            found->to = std::max(found->to, to);
         }
     }
     for (const Shown& part : shown) {
@@ -447,9 +452,9 @@ void Painter::keep_only_rows_that_show() {
         const int held = part.entry->first_row;
         const int from = part.from < part.to ? part.from : held;
         const int to = part.from < part.to ? part.to : held + 1;  // all hidden: one row stands in
-        const std::size_t saved = static_cast<std::size_t>(picture.pitch) *
-                                  static_cast<std::size_t>(picture.h - (to - from));
-        if (part.turned || saved < kKeepRowsFromBytes || !part.entry->holds_rows(from, to)) {
+        if (part.turned ||
+            !worth_cutting(static_cast<std::size_t>(picture.pitch), picture.h, {from, to}) ||
+            !part.entry->holds_rows(from, to)) {
             continue;
         }
         if (SurfacePtr rows = copy_rows(picture, from - held, to - held)) {
@@ -460,14 +465,8 @@ void Painter::keep_only_rows_that_show() {
 
 void Painter::make_whole(const Blit& blit, const SDL_Surface& target) {
     blit.entry->whole = true;
-    SDL_Surface* page = surfaces_.get(static_cast<std::size_t>(blit.key.atlas), now());
-    if (page == nullptr) {
-        return;
-    }
-    const ScaledKey& key = blit.key;
-    if (SurfacePtr made = scale_sprite(*page, key.source, key.w, key.h, key.mirror_x, key.mirror_y,
-                                       target.format->format)) {
-        scaled_.reshape(key, std::move(made), 0);
+    if (SurfacePtr made = scale_now(blit.key, target)) {
+        scaled_.reshape(blit.key, std::move(made), 0);
     }
 }
 
@@ -476,14 +475,13 @@ ScaledSprites::Entry* Painter::scaled_for(const Blit& blit, const SDL_Surface& t
         return entry;
     }
     // Not made with the others: its page could not be read, or it did not fit the budget.
-    SDL_Surface* page = surfaces_.get(static_cast<std::size_t>(blit.key.atlas), now());
-    if (page == nullptr) {
-        return nullptr;
-    }
-    const ScaledKey& key = blit.key;
-    SurfacePtr made = scale_sprite(*page, key.source, key.w, key.h, key.mirror_x, key.mirror_y,
-                                   target.format->format);
-    return made ? &scaled_.insert(key, std::move(made)) : nullptr;
+    SurfacePtr made = scale_now(blit.key, target);
+    return made ? &scaled_.insert(blit.key, std::move(made)) : nullptr;
+}
+
+SurfacePtr Painter::scale_now(const ScaledKey& key, const SDL_Surface& target) {
+    SDL_Surface* page = surfaces_.get(static_cast<std::size_t>(key.atlas), now());
+    return page != nullptr ? scale_sprite(*page, key, target.format->format) : nullptr;
 }
 
 void Painter::make_missing_sprites() {

@@ -111,6 +111,8 @@ class Painter {
     void make_whole(const Blit& blit, const SDL_Surface& target);
     void copy_blit(SDL_Surface& target, const Blit& blit);
     ScaledSprites::Entry* scaled_for(const Blit& blit, const SDL_Surface& target);
+    // `key`'s sprite scaled from its page, read now if need be.
+    SurfacePtr scale_now(const ScaledKey& key, const SDL_Surface& target);
     static std::size_t scaled_budget(const SDL_Surface& target);
     void make_missing_sprites();
     SDL_Surface* target_surface() const;

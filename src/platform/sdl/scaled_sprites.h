@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <compare>
 #include <cstddef>
 #include <list>
@@ -57,6 +58,11 @@ class ScaledSprites {
 
         bool holds_rows(int from, int to) const {
             return surface && from >= first_row && to <= first_row + surface->h;
+        }
+        // The opaque rows among those held, counted in the whole picture.
+        std::pair<int, int> held_opaque_rows() const {
+            const int held_to = first_row + (surface ? surface->h : 0);
+            return {std::max(opaque_rows.first, first_row), std::min(opaque_rows.second, held_to)};
         }
     };
 
@@ -119,5 +125,9 @@ SurfacePtr copy_rows(SDL_Surface& surface, int from, int to);
 // are plain copies.
 SurfacePtr scale_sprite(SDL_Surface& page, const SDL_Rect& source, int w, int h, bool mirror_x,
                         bool mirror_y, Uint32 format = SDL_PIXELFORMAT_UNKNOWN);
+// The sprite `key` names, made from its `page`.
+inline SurfacePtr scale_sprite(SDL_Surface& page, const ScaledKey& key, Uint32 format) {
+    return scale_sprite(page, key.source, key.w, key.h, key.mirror_x, key.mirror_y, format);
+}
 
 }  // namespace platform::sdl
