@@ -199,6 +199,46 @@ TEST_P(PainterTest, APageThatCannotBeReadIsSkippedAndNotTriedEveryFrame) {
     EXPECT_EQ(painter->reading_ahead(), 0u) << "a page known to fail is not read ahead";
 }
 
+// A window's surface often has no alpha channel: a sprite's see-through pixels must still show
+// what lies behind them there, whichever way the painter draws.
+TEST(PainterOnAnyScreen, SeeThroughPixelsShowWhatLiesBehindWithOrWithoutAnAlphaChannel) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("poppo-painter-screens-" + std::to_string(::getpid()));
+    testing_support::write_tiny_assets(folder);
+    std::string error;
+    const auto assets = engine::AssetCatalog::load(folder, error);
+    ASSERT_TRUE(assets) << error;
+    engine::Camera camera;
+    camera.set_viewport(200, 100);
+    engine::Log log;
+    DrawItem ground;
+    ground.picture = "green";
+    ground.scale = {200, 100};
+    DrawItem edge;  // 20 x 20 pixels around (100, 50): white left, see-through right
+    edge.picture = "edge";
+    edge.scale = {10, 10};
+    for (const Uint32 format :
+         {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888}) {
+        for (const bool copied : {true, false}) {
+            SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) +
+                         (copied ? " copied" : " textured"));
+            auto canvas = platform::sdl::SoftwareCanvas::make(200, 100, error, format);
+            ASSERT_TRUE(canvas) << error;
+            Painter painter(canvas->renderer(), *assets, log,
+                            copied ? &canvas->surface() : nullptr);
+            painter.paint(camera, {ground, edge});
+            SDL_RenderPresent(&canvas->renderer());
+            const SDL_Color white = canvas->pixel(95, 50);
+            EXPECT_EQ(white.r + white.g + white.b, 3 * 255);
+            const SDL_Color behind = canvas->pixel(105, 50);
+            EXPECT_EQ(behind.r, 0);
+            EXPECT_EQ(behind.g, 255);
+            EXPECT_EQ(behind.b, 0);
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
 // A sprite made while its lower part lies hidden keeps only the rows that show; when more of it
 // shows later, it is made whole again.
 TEST(PainterKeepsRows, OnlyTheRowsThatShowAndAllOfThemOnceTheCoverGoes) {

@@ -22,7 +22,7 @@ void write_tiny_assets(const std::filesystem::path& folder) {
     fill(0, 0, 20, 20, 255, 0, 0);       // half: red left
     fill(20, 0, 20, 20, 0, 0, 255);      // half: blue right
     fill(40, 0, 10, 10, 0, 255, 0);      // green
-    fill(50, 0, 10, 20, 255, 255, 255);  // digit strips
+    fill(50, 0, 10, 20, 255, 255, 255);  // digit strips; edge: white left, see-through right
     if (IMG_SavePNG(atlas.get(), (folder / "atlas0.png").c_str()) != 0) {
         throw std::runtime_error(IMG_GetError());
     }
@@ -41,6 +41,7 @@ void write_tiny_assets(const std::filesystem::path& folder) {
         {"sprites",
          {{"half", sprite(0, 0, 40, 20)},
           {"green", with_opaque_rows(sprite(40, 0, 10, 10), 0, 10)},
+          {"edge", sprite(50, 0, 20, 20)},
           {"digit_1", sprite(50, 0, 10, 20)},
           {"digit_2", sprite(50, 0, 10, 20)},
           {"hello_ja", sprite(40, 0, 10, 10)},

@@ -36,6 +36,25 @@ bool opaque(SDL_Surface& surface) {
 
 }  // namespace
 
+Uint32 with_alpha(Uint32 format) {
+    if (SDL_ISPIXELFORMAT_ALPHA(format)) {
+        return format;
+    }
+    int bits = 0;
+    Uint32 red = 0;
+    Uint32 green = 0;
+    Uint32 blue = 0;
+    Uint32 alpha = 0;
+    if (SDL_PixelFormatEnumToMasks(format, &bits, &red, &green, &blue, &alpha) == SDL_TRUE &&
+        bits == 32) {
+        const Uint32 found = SDL_MasksToPixelFormatEnum(32, red, green, blue, ~(red | green | blue));
+        if (found != SDL_PIXELFORMAT_UNKNOWN) {
+            return found;
+        }
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 std::pair<int, int> opaque_rows(SDL_Surface& surface) {
     const Uint32 alpha = surface.format->Amask;
     if (alpha == 0 || surface.format->BytesPerPixel != 4) {
@@ -190,31 +209,33 @@ SurfacePtr scale_sprite(SDL_Surface& page, const SDL_Rect& source, int w, int h,
     if (format == SDL_PIXELFORMAT_UNKNOWN) {
         format = page.format->format;
     }
+    // Made in the page's layout, which has an alpha channel; a window's surface may have none,
+    // and a see-through sprite converted to it would show black where it should show nothing.
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, page.format->format));
+    if (!out) {
+        return nullptr;
+    }
     SDL_Rect from = source;
-    SurfacePtr out;
     if (w == source.w && h == source.h) {
-        out.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
+        SDL_SetSurfaceBlendMode(&page, SDL_BLENDMODE_NONE);
+        if (SDL_BlitSurface(&page, &from, out.get(), nullptr) != 0) {
+            return nullptr;
+        }
+    } else if (SDL_SoftStretchLinear(&page, &from, out.get(), nullptr) != 0) {
+        return nullptr;
+    }
+    mirror(*out, mirror_x, mirror_y);
+    const bool solid = opaque(*out);
+    // A sprite-sized change of layout after scaling is cheaper than keeping a whole page in a
+    // second one.
+    const Uint32 kept_in = solid ? format : with_alpha(format);
+    if (kept_in != out->format->format) {
+        out.reset(SDL_ConvertSurfaceFormat(out.get(), kept_in, 0));
         if (!out) {
             return nullptr;
         }
-        SDL_SetSurfaceBlendMode(&page, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(&page, &from, out.get(), nullptr);
-    } else {
-        // Stretching needs one layout on both sides; a sprite-sized change of layout after it
-        // is cheaper than keeping a whole page in a second one.
-        out.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, page.format->format));
-        if (!out || SDL_SoftStretchLinear(&page, &from, out.get(), nullptr) != 0) {
-            return nullptr;
-        }
-        if (format != page.format->format) {
-            out.reset(SDL_ConvertSurfaceFormat(out.get(), format, 0));
-            if (!out) {
-                return nullptr;
-            }
-        }
     }
-    mirror(*out, mirror_x, mirror_y);
-    if (opaque(*out)) {
+    if (solid) {
         SDL_SetSurfaceBlendMode(out.get(), SDL_BLENDMODE_NONE);
     } else {
         SDL_SetSurfaceBlendMode(out.get(), SDL_BLENDMODE_BLEND);

@@ -119,10 +119,13 @@ std::pair<int, int> opaque_rows(SDL_Surface& surface);
 // same way: blending, and run-length encoding, as the original has them.
 SurfacePtr copy_rows(SDL_Surface& surface, int from, int to);
 
+// `format`, or the same layout with an alpha channel where `format` has none.
+Uint32 with_alpha(Uint32 format);
+
 // `source` of `page` scaled to `w` x `h` with bilinear filtering, mirrored as asked, in the
-// pixel `format` it will be copied onto (the page's own when not given). Fully opaque results copy
-// without blending; others are run-length encoded, so transparent runs cost nothing and opaque ones
-// are plain copies.
+// pixel `format` it will be copied onto (the page's own when not given), with an alpha channel
+// added when it has see-through pixels. Fully opaque results copy without blending; others are
+// run-length encoded, so transparent runs cost nothing and opaque ones are plain copies.
 SurfacePtr scale_sprite(SDL_Surface& page, const SDL_Rect& source, int w, int h, bool mirror_x,
                         bool mirror_y, Uint32 format = SDL_PIXELFORMAT_UNKNOWN);
 // The sprite `key` names, made from its `page`.

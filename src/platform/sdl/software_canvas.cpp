@@ -4,9 +4,9 @@
 
 namespace platform::sdl {
 
-std::unique_ptr<SoftwareCanvas> SoftwareCanvas::make(int width, int height, std::string& error) {
-    SurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+std::unique_ptr<SoftwareCanvas> SoftwareCanvas::make(int width, int height, std::string& error,
+                                                     Uint32 format) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
     if (!surface) {
         error = SDL_GetError();
         return nullptr;

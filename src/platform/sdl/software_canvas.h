@@ -12,7 +12,9 @@ namespace platform::sdl {
 // An off-screen picture with SDL's software renderer drawing into it.
 class SoftwareCanvas {
   public:
-    static std::unique_ptr<SoftwareCanvas> make(int width, int height, std::string& error);
+    // In `format`: a window's surface often has no alpha channel, where the default has one.
+    static std::unique_ptr<SoftwareCanvas> make(int width, int height, std::string& error,
+                                                Uint32 format = SDL_PIXELFORMAT_ARGB8888);
 
     SDL_Renderer& renderer() const { return *renderer_; }
     SDL_Surface& surface() const { return *surface_; }
