@@ -47,7 +47,8 @@ Uint32 with_alpha(Uint32 format) {
     Uint32 alpha = 0;
     if (SDL_PixelFormatEnumToMasks(format, &bits, &red, &green, &blue, &alpha) == SDL_TRUE &&
         bits == 32) {
-        const Uint32 found = SDL_MasksToPixelFormatEnum(32, red, green, blue, ~(red | green | blue));
+        const Uint32 found =
+            SDL_MasksToPixelFormatEnum(32, red, green, blue, ~(red | green | blue));
         if (found != SDL_PIXELFORMAT_UNKNOWN) {
             return found;
         }
