@@ -188,6 +188,26 @@ TEST_P(PainterTest, APageReadAheadIsDrawnFromWithoutReadingItAgain) {
     EXPECT_EQ(painter->scaled_bytes(), GetParam() ? 10u * 10u * 4u : 0u);
 }
 
+// A sprite drawn wholly off the screen, as a car coming in, shows nothing, but its page is read:
+// on the software renderer on a worker, with the sprite scaled, so that the frame it comes on
+// screen in need not wait for the file.
+TEST_P(PainterTest, ASpriteComingOnScreenHasItsPageReadAheadOnTheSoftwareRenderer) {
+    const DrawItem coming = sprite("green", {10.6f, 0}, {10, 10});  // pixels 201 to 210
+    for (int frame = 0; frame < 500; ++frame) {
+        paint({coming});
+        if (painter->reading_ahead() == 0 && painter->pages_held() > 0) {
+            break;
+        }
+        SDL_Delay(10);
+    }
+    EXPECT_EQ(at(199, 50), 's');
+    EXPECT_EQ(painter->pages_held(), 1u);
+    EXPECT_EQ(painter->sprites_ready(), GetParam() ? 1u : 0u);
+    std::filesystem::remove(folder / "atlas0.png");
+    paint({sprite("green", {9.4f, 0}, {10, 10})});  // pixels 189 to 198
+    EXPECT_EQ(at(195, 50), 'g');
+}
+
 TEST_P(PainterTest, APageThatCannotBeReadIsSkippedAndNotTriedEveryFrame) {
     std::filesystem::remove(folder / "atlas0.png");
     for (int frame = 0; frame < 3; ++frame) {

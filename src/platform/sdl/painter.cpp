@@ -250,6 +250,34 @@ void Painter::read_ahead(const engine::Camera& camera,
             keys.push_back(key);
         }
     }
+    start_reading(wanted, target);
+}
+
+void Painter::read_ahead_coming() {
+    // A sprite whose page is held is scaled from it when it shows, unless it is large: then the
+    // page is read again on a worker, which must not scale from a page the main thread may let
+    // go meanwhile.
+    SDL_Surface* target = target_surface();
+    std::map<std::size_t, std::vector<ScaledKey>> wanted;
+    for (const ScaledKey& key : coming_) {
+        const auto index = static_cast<std::size_t>(key.atlas);
+        const bool large = static_cast<std::size_t>(key.w) * static_cast<std::size_t>(key.h) * 4 >=
+                           kLargeComingBytes;
+        if (index >= reading_ahead_.size() || reading_ahead_[index] ||
+            (surfaces_.holds(index) && !large) || surfaces_.failed(index) || ready_.contains(key)) {
+            continue;
+        }
+        std::vector<ScaledKey>& keys = wanted[index];
+        if (std::ranges::find(keys, key) == keys.end()) {
+            keys.push_back(key);
+        }
+    }
+    coming_.clear();
+    start_reading(wanted, target);
+}
+
+void Painter::start_reading(std::map<std::size_t, std::vector<ScaledKey>>& wanted,
+                            const SDL_Surface* target) {
     const Uint32 format =
         target != nullptr ? target->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN};
     for (auto& [index, keys] : wanted) {
@@ -310,7 +338,9 @@ void Painter::paint(const engine::Camera& camera, const engine::DrawList& items)
         scaled_.set_budget(scaled_budget(*target));
         scaled_.begin_frame(now());
         blits_.clear();
+        screen_ = {0, 0, target->w, target->h};
         draw_all();
+        read_ahead_coming();
         plan_rows_to_keep(*target);
         make_missing_sprites();
         copy_planned(*target);
@@ -627,6 +657,17 @@ void Painter::copy_scaled(const engine::SpriteFrame& frame, const Placement& pla
     const int h = static_cast<int>(std::ceil(place.target.h - 1e-3f));
     const ScaledKey key{frame.atlas,   {frame.x, frame.y, frame.w, frame.h}, w, h, place.mirror_x,
                         place.mirror_y};
+    const int left = static_cast<int>(std::floor(place.target.x));
+    const int top = static_cast<int>(std::floor(place.target.y));
+    const SDL_Rect covers{left, top, w, h};
+    if (rotation == 0 && SDL_HasIntersection(&covers, &screen_) == SDL_FALSE) {
+        // Nothing of it shows yet, as of a car coming in: its page is read now, so that the
+        // frame it first shows in need not wait for it.
+        if (scaled_.find(key) == nullptr) {
+            coming_.push_back(key);
+        }
+        return;
+    }
     if (scaled_.find(key) == nullptr) {
         missing_.push_back({key, static_cast<std::size_t>(frame.atlas)});
     }
@@ -644,9 +685,7 @@ void Painter::copy_scaled(const engine::SpriteFrame& frame, const Placement& pla
     };
     const HiddenRows::Rows expected_opaque{static_cast<int>(std::ceil(on_screen(opaque_from + 2))),
                                            static_cast<int>(std::floor(on_screen(opaque_to - 2)))};
-    blits_.push_back({key, static_cast<int>(std::floor(place.target.x)),
-                      static_cast<int>(std::floor(place.target.y)), rotation, mod, pivot,
-                      expected_opaque});
+    blits_.push_back({key, left, top, rotation, mod, pivot, expected_opaque});
 }
 
 void Painter::copy_blit(SDL_Surface& target, const Blit& blit) {

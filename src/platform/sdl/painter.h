@@ -50,6 +50,9 @@ class Painter {
     // A page larger than this (a piece of a background set) is let go as soon as its sprites
     // are made, so that no two sets are held at once; smaller ones wait for the idle time.
     static constexpr std::size_t kLargePageBytes = std::size_t{3} << 20;
+    // A sprite about to come on screen this large is read ahead even from a page held, since
+    // scaling it would hold up its first frame: a season's overlay.
+    static constexpr std::size_t kLargeComingBytes = std::size_t{1} << 20;
     // Decoded pages being read side by side and not yet used: about one background set.
     static constexpr std::size_t kReadingBudgetBytes = std::size_t{20} << 20;
 
@@ -105,6 +108,10 @@ class Painter {
 
     void copy_scaled(const engine::SpriteFrame& frame, const Placement& place, float rotation,
                      SDL_Color mod);
+    // Starts reading the pages of sprites drawn just off the screen.
+    void read_ahead_coming();
+    void start_reading(std::map<std::size_t, std::vector<ScaledKey>>& wanted,
+                       const SDL_Surface* target);
     void copy_planned(SDL_Surface& target);
     void plan_rows_to_keep(const SDL_Surface& target);
     void keep_only_rows_that_show();
@@ -148,6 +155,8 @@ class Painter {
     std::vector<Missing> missing_;
     std::map<ScaledKey, HiddenRows::Rows> keep_;  // rows to make of the sprites missing
     std::vector<Blit> blits_;
+    SDL_Rect screen_{};              // the target's, for the frame under way
+    std::vector<ScaledKey> coming_;  // sprites drawn this frame wholly off the screen
     HiddenRows hidden_;
     std::vector<HiddenRows::Rows> rows_;
     std::string language_ = "ja";
