@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,12 @@ struct DrawItem {
 // Farther first; ties in creation order.
 using DrawList = std::vector<DrawItem>;
 
-// A picture about to show that is not drawn yet, at the world scale it will be drawn at.
+// A picture about to show that is not drawn yet, at the world scale it will be drawn at, and
+// where when that is known: a painter may then make it with only the rows that will show.
 struct SoonShown {
     std::string picture;
     Vec2 scale{1, 1};
+    std::optional<Vec3> position{};
 };
 
 }  // namespace engine

@@ -91,8 +91,8 @@ class Scene {
     // Pictures about to show that are not drawn yet (a season chosen, shown a second later): a
     // host may read them ahead so the frame that shows them does not wait. Kept until the host
     // has presented a frame.
-    void show_soon(std::string picture, Vec2 scale) {
-        pictures_soon_.push_back({std::move(picture), scale});
+    void show_soon(std::string picture, Vec2 scale, std::optional<Vec3> position = {}) {
+        pictures_soon_.push_back({std::move(picture), scale, position});
     }
     const std::vector<SoonShown>& pictures_soon() const { return pictures_soon_; }
     void forget_pictures_soon() { pictures_soon_.clear(); }

@@ -225,8 +225,13 @@ void GameControllerScript::Bg_henkou() {
     // The landscape changes when the sweep reaches the middle: the new set's pictures can be
     // read now. The set on show has its pictures at hand.
     if (bg_kirikae != shown_set_) {
-        for (std::string& picture : scenery_pictures(bg_kirikae)) {
-            scene().show_soon(std::move(picture), {kLayerScaleX, kLayerScale});
+        std::vector<std::string> pictures = scenery_pictures(bg_kirikae);
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const bool sky = i == kSceneryLayers.size();
+            const engine::Vec3 where =
+                sky ? engine::Vec3{0, kSkyY, kSkyZ}
+                    : engine::Vec3{0, kSceneryLayers[i].y, kSceneryLayers[i].z};
+            scene().show_soon(std::move(pictures[i]), {kLayerScaleX, kLayerScale}, where);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +19,14 @@ namespace {
 
 using engine::DrawItem;
 using platform::sdl::Painter;
+
+DrawItem sprite_at(std::string name, engine::Vec3 at, engine::Vec2 scale) {
+    DrawItem item;
+    item.picture = std::move(name);
+    item.position = at;
+    item.scale = scale;
+    return item;
+}
 
 // A 200x100 canvas: 10 pixels per world unit, world (0, 0) at pixel (100, 50) from the top left.
 // Drawn both ways: copied onto the canvas at drawn size (true), and through renderer textures.
@@ -294,6 +303,72 @@ TEST(PainterKeepsRows, OnlyTheRowsThatShowAndAllOfThemOnceTheCoverGoes) {
     EXPECT_EQ(canvas->pixel(100, 300).r, 255);
     EXPECT_EQ(canvas->pixel(700, 350).b, 255);
     EXPECT_EQ(painter.scaled_bytes(), 800 * 400 * 4 + 800 * 300 * 4);
+    std::filesystem::remove_all(folder);
+}
+
+// A landscape read ahead at the place it will show is made with only the rows that will show,
+// and each of its sprites is copied onto the screen once before it shows, one a frame, so that
+// the frame which shows them need neither cut nor encode them. Frame by frame the canvas shows
+// just what a painter that read nothing ahead shows.
+TEST(PainterReadsAhead, ALandscapeComesCutAndPreparedWithoutChangingAPixel) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("poppo-painter-ahead-" + std::to_string(::getpid()));
+    testing_support::write_tiny_assets(folder);
+    std::string error;
+    const auto assets = engine::AssetCatalog::load(folder, error);
+    ASSERT_TRUE(assets) << error;
+    engine::Camera camera;
+    camera.set_viewport(800, 400);  // 40 pixels a unit, (0, 0) at pixel (400, 200)
+    engine::Log log;
+    auto ahead_canvas = platform::sdl::SoftwareCanvas::make(800, 400, error);
+    auto plain_canvas = platform::sdl::SoftwareCanvas::make(800, 400, error);
+    ASSERT_TRUE(ahead_canvas && plain_canvas) << error;
+    Painter ahead(ahead_canvas->renderer(), *assets, log, &ahead_canvas->surface());
+    Painter plain(plain_canvas->renderer(), *assets, log, &plain_canvas->surface());
+    const auto same_canvases = [&] {
+        const SDL_Surface& a = ahead_canvas->surface();
+        const SDL_Surface& b = plain_canvas->surface();
+        return std::memcmp(a.pixels, b.pixels, static_cast<std::size_t>(a.pitch) * a.h) == 0;
+    };
+    const auto paint_both = [&](const engine::DrawList& items) {
+        ahead.paint(camera, items);
+        plain.paint(camera, items);
+        SDL_RenderPresent(&ahead_canvas->renderer());
+        SDL_RenderPresent(&plain_canvas->renderer());
+    };
+    DrawItem half;  // the whole canvas, farther
+    half.picture = "half";
+    half.scale = {50, 50};
+    half.position = {0, 0, 2};
+    DrawItem cover;  // rows 100 to 519, edge to edge, nearer: rows 184 and below of "half" hide
+    cover.picture = "green";
+    cover.position = {0, -2.75f, 1};
+    cover.scale = {200, 105};
+    DrawItem edge = sprite_at("edge", {2, 2, 0}, {10, 10});  // see-through right half, nearest
+    const DrawItem hud = sprite_at("digit_1", {-9, 4, 0}, {10, 10});
+
+    ahead.read_ahead(camera, {{half.picture, half.scale, half.position},
+                              {cover.picture, cover.scale, cover.position},
+                              {edge.picture, edge.scale, edge.position}});
+    for (int frame = 0; frame < 500 && ahead.reading_ahead() > 0; ++frame) {
+        paint_both({hud});
+        ASSERT_TRUE(same_canvases()) << "frame " << frame;
+        SDL_Delay(10);
+    }
+    ASSERT_EQ(ahead.reading_ahead(), 0u);
+    for (int frame = 0; frame < 3; ++frame) {  // one prepared a frame
+        paint_both({hud});
+        ASSERT_TRUE(same_canvases()) << "preparing, frame " << frame;
+    }
+    EXPECT_EQ(ahead.sprites_ready(), 3u);
+    EXPECT_EQ(ahead.sprites_prepared(), 3u);
+
+    paint_both({half, cover, edge, hud});
+    EXPECT_TRUE(same_canvases());
+    EXPECT_EQ(ahead.sprites_ready(), 0u);
+    // Cut by the manifest, which counts two source rows in from either end of an opaque run as
+    // opaque only, "half" keeps the 84 rows of it that the green cover's edge may blend with.
+    EXPECT_EQ(ahead.scaled_bytes(), plain.scaled_bytes() + 84 * 800 * 4);
     std::filesystem::remove_all(folder);
 }
 

@@ -59,14 +59,16 @@ void scale_all(SDL_Surface& page, const std::vector<ScaledKey>& keys, Uint32 for
         if (!made) {
             continue;
         }
-        const auto [from, to] = i < keep.size() ? keep[i] : HiddenRows::Rows{0, key.h};
+        auto [from, to] = i < keep.size() ? keep[i] : HiddenRows::Rows{0, key.h};
         if (from > 0 || to < key.h) {
             if (SurfacePtr part = copy_rows(*made, from, to)) {
-                work.scaled.push_back({key, std::move(part), from});
-                continue;
+                made = std::move(part);
+            } else {
+                from = 0;
             }
         }
-        work.scaled.push_back({key, std::move(made), 0});
+        const auto opaque = opaque_rows(*made);
+        work.scaled.push_back({key, std::move(made), from, opaque});
     }
 }
 
@@ -179,8 +181,8 @@ TexturePtr Painter::read_texture(std::size_t index) {
 
 SurfacePtr Painter::read_surface(std::size_t index) {
     PageWork work = read_page(index);
-    for (auto& [key, made, first_row] : work.scaled) {
-        scaled_.insert(key, std::move(made), first_row);
+    for (ScaledPart& part : work.scaled) {
+        scaled_.insert(std::move(part));
     }
     return std::move(work.page);
 }
@@ -192,8 +194,9 @@ void Painter::collect(std::size_t index) {
     }
     PageWork work = read_page(index);
     const bool made = !work.scaled.empty();
-    for (auto& [key, sprite, first_row] : work.scaled) {  // read ahead whole
-        ready_[key] = {std::move(sprite), now()};
+    for (ScaledPart& part : work.scaled) {
+        const ScaledKey key = part.key;
+        ready_[key] = {std::move(part), now(), rows_planned_.erase(key) > 0};
     }
     // As after drawing from it, a large page is not kept once its sprites are made.
     if (made && work.page &&
@@ -219,11 +222,28 @@ void Painter::read_ahead(const engine::Camera& camera,
                          const std::vector<engine::SoonShown>& pictures) {
     SDL_Surface* target = software_ ? target_surface() : nullptr;
     std::map<std::size_t, std::vector<ScaledKey>> wanted;  // by page
+    // Pictures whose place is known, to make them with only the rows that will show.
+    struct Placed {
+        ScaledKey key;
+        int left;
+        int top;
+        float z;
+        HiddenRows::Rows opaque;
+    };
+    std::vector<Placed> placed;
     for (const engine::SoonShown& soon : pictures) {
         const engine::SpriteFrame* frame = assets_.sprite(soon.picture);
         if (frame == nullptr || frame->atlas < 0 ||
             static_cast<std::size_t>(frame->atlas) >= reading_ahead_.size()) {
             continue;
+        }
+        const Placement place = placement(
+            camera, *frame, soon.position ? soon.position->xy() : engine::Vec2{}, soon.scale);
+        const ScaledKey key = scaled_key(*frame, place);  // as a copy onto the screen asks
+        if (target != nullptr && soon.position) {
+            placed.push_back({key, static_cast<int>(std::floor(place.target.x)),
+                              static_cast<int>(std::floor(place.target.y)), soon.position->z,
+                              expected_opaque(*frame, place.mirror_y, key.h)});
         }
         const auto index = static_cast<std::size_t>(frame->atlas);
         const bool held = software_ ? surfaces_.holds(index) || surfaces_.failed(index)
@@ -232,25 +252,41 @@ void Painter::read_ahead(const engine::Camera& camera,
             continue;
         }
         std::vector<ScaledKey>& keys = wanted[index];
-        if (target == nullptr) {
-            continue;
-        }
-        // Sized and rounded as a copy onto the screen will ask for it.
-        const float ppu = camera.pixels_per_unit();
-        const float width = frame->size.x * std::abs(soon.scale.x) * ppu;
-        const float height = frame->size.y * std::abs(soon.scale.y) * ppu;
-        const ScaledKey key{frame->atlas,
-                            {frame->x, frame->y, frame->w, frame->h},
-                            static_cast<int>(std::ceil(width - 1e-3f)),
-                            static_cast<int>(std::ceil(height - 1e-3f)),
-                            soon.scale.x < 0,
-                            soon.scale.y < 0};
-        if (key.w > 0 && key.h > 0 && scaled_.find(key) == nullptr && !ready_.contains(key) &&
-            std::ranges::find(keys, key) == keys.end()) {
+        if (target != nullptr && key.w > 0 && key.h > 0 && scaled_.find(key) == nullptr &&
+            !ready_.contains(key) && std::ranges::find(keys, key) == keys.end()) {
             keys.push_back(key);
         }
     }
-    start_reading(wanted, target);
+    // Farther first, as the scene draws them; then front to back, as a frame's plan walks.
+    std::ranges::stable_sort(placed, std::greater<>{}, &Placed::z);
+    std::map<ScaledKey, HiddenRows::Rows> keep;
+    if (target != nullptr && !placed.empty()) {
+        HiddenRows hidden;
+        hidden.reset(target->w, target->h);
+        std::vector<HiddenRows::Rows> rows;
+        for (auto soon = placed.rbegin(); soon != placed.rend(); ++soon) {
+            hidden.visible(soon->top, soon->top + soon->key.h, rows);
+            const auto [from, to] = shown_span(soon->top, rows);
+            const auto [kept, fresh] = keep.try_emplace(soon->key, soon->key.h, 0);
+            if (from < to) {
+                kept->second = {std::min(kept->second.first, from),
+                                std::max(kept->second.second, to)};
+            }
+            if (soon->opaque.first < soon->opaque.second) {
+                hidden.cover(soon->left, soon->left + soon->key.w, soon->top + soon->opaque.first,
+                             soon->top + soon->opaque.second);
+            }
+        }
+        for (auto& [key, rows_kept] : keep) {
+            if (rows_kept.first >= rows_kept.second) {
+                rows_kept = {0, 1};  // all hidden: one row stands in
+            }
+            if (!worth_cutting(static_cast<std::size_t>(key.w) * 4, key.h, rows_kept)) {
+                rows_kept = {0, key.h};
+            }
+        }
+    }
+    start_reading(wanted, target, keep);
 }
 
 void Painter::read_ahead_coming() {
@@ -273,22 +309,32 @@ void Painter::read_ahead_coming() {
         }
     }
     coming_.clear();
-    start_reading(wanted, target);
+    start_reading(wanted, target, {});
 }
 
 void Painter::start_reading(std::map<std::size_t, std::vector<ScaledKey>>& wanted,
-                            const SDL_Surface* target) {
+                            const SDL_Surface* target,
+                            const std::map<ScaledKey, HiddenRows::Rows>& keep) {
     const Uint32 format =
         target != nullptr ? target->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN};
     for (auto& [index, keys] : wanted) {
         if (!readable(index)) {
             continue;
         }
+        std::vector<HiddenRows::Rows> rows;
+        for (const ScaledKey& key : keys) {
+            const auto kept = keep.find(key);
+            rows.push_back(kept != keep.end() ? kept->second : HiddenRows::Rows{0, key.h});
+            if (kept != keep.end()) {
+                rows_planned_.insert(key);
+            }
+        }
         reading_ahead_[index] = reader_.submit(
-            page_bytes(index), [read = page_reading(index), keys = std::move(keys), format] {
+            page_bytes(index),
+            [read = page_reading(index), keys = std::move(keys), rows = std::move(rows), format] {
                 PageWork work = read();
                 if (work.page) {
-                    scale_all(*work.page, keys, format, work);
+                    scale_all(*work.page, keys, format, work, rows);
                 }
                 return work;
             });
@@ -391,6 +437,7 @@ void Painter::copy_planned(SDL_Surface& target) {
         }
     }
     keep_only_rows_that_show();
+    prepare_one_ready(target);
     hidden_.visible(0, target.h, rows_);
     const Uint32 background =
         SDL_MapRGB(target.format, kBackground.r, kBackground.g, kBackground.b);
@@ -448,6 +495,31 @@ void Painter::plan_rows_to_keep(const SDL_Surface& target) {
             rows = {0, key.h};
         }
     }
+}
+
+void Painter::take_ready(std::map<ScaledKey, Ready>::iterator ready) {
+    ScaledSprites::Entry& entry = scaled_.insert(std::move(ready->second.part));
+    entry.whole = ready->second.prepared;  // not cut again, which would undo the encoding
+    ready_.erase(ready);
+}
+
+void Painter::prepare_one_ready(SDL_Surface& target) {
+    // SDL encodes a see-through sprite's runs the first time it is copied onto the screen, a
+    // millisecond or two for a landscape layer: a whole set at once would hold up the frame
+    // that shows it. So one sprite read ahead is copied each frame, a single pixel of it onto
+    // the top left corner, before anything is drawn there: the frame paints every pixel over.
+    // Only those made with the rows that will show, since cutting one encoded would decode it.
+    const auto waiting = std::ranges::find_if(ready_, [](const auto& entry) {
+        return entry.second.rows_planned && !entry.second.prepared && entry.second.part.surface;
+    });
+    if (waiting == ready_.end()) {
+        return;
+    }
+    SDL_Surface& sprite = *waiting->second.part.surface;
+    SDL_Rect pixel{0, 0, 1, 1};
+    SDL_Rect corner{0, 0, 1, 1};
+    SDL_BlitSurface(&sprite, &pixel, &target, &corner);
+    waiting->second.prepared = true;
 }
 
 void Painter::keep_only_rows_that_show() {
@@ -535,8 +607,7 @@ void Painter::make_missing_sprites() {
         for (; at < missing_.size() && missing_[at].page == page_index; ++at) {
             const ScaledKey& key = missing_[at].key;
             if (const auto ready = ready_.find(key); ready != ready_.end()) {
-                scaled_.insert(key, std::move(ready->second.sprite));
-                ready_.erase(ready);
+                take_ready(ready);
             }
             if (scaled_.find(key) == nullptr && std::ranges::find(keys, key) == keys.end()) {
                 keys.push_back(key);
@@ -552,8 +623,7 @@ void Painter::make_missing_sprites() {
                 if (ready == ready_.end()) {
                     return false;
                 }
-                scaled_.insert(key, std::move(ready->second.sprite));
-                ready_.erase(ready);
+                take_ready(ready);
                 return true;
             });
             if (keys.empty() || surfaces_.failed(page_index)) {
@@ -589,8 +659,8 @@ void Painter::make_missing_sprites() {
         if (piece.reads) {
             surfaces_.put(piece.page, std::move(work.page), now());
         }
-        for (auto& [key, made, first_row] : work.scaled) {
-            scaled_.insert(key, std::move(made), first_row);
+        for (ScaledPart& part : work.scaled) {
+            scaled_.insert(std::move(part));
         }
         const SDL_Surface* page = surfaces_.get(piece.page, now());  // held now, or failed
         if (page != nullptr &&
@@ -602,31 +672,66 @@ void Painter::make_missing_sprites() {
     missing_.clear();
 }
 
-void Painter::draw_sprite(const engine::Camera& camera, const engine::SpriteFrame& frame,
-                          engine::Vec2 anchor, engine::Vec2 scale, float rotation, float alpha,
-                          const engine::Color& tint) {
+Painter::Placement Painter::placement(const engine::Camera& camera,
+                                      const engine::SpriteFrame& frame, engine::Vec2 anchor,
+                                      engine::Vec2 scale) {
     const float ppu = camera.pixels_per_unit();
     const float width = frame.size.x * std::abs(scale.x) * ppu;
     const float height = frame.size.y * std::abs(scale.y) * ppu;
-    const SDL_Color mod{to_byte(tint.r), to_byte(tint.g), to_byte(tint.b), to_byte(alpha * tint.a)};
-    if (width < 0.01f || height < 0.01f || mod.a == 0) {
-        return;
-    }
     const engine::Vec2 on_screen = camera.world_to_screen(anchor);
     const float x = on_screen.x;
     const float y = static_cast<float>(camera.height_px()) - on_screen.y;  // SDL counts down
+    const bool mirror_x = scale.x < 0;
+    const bool mirror_y = scale.y < 0;
+    // The pivot is where the object's position lands; a mirrored picture mirrors its pivot.
+    const SDL_FPoint pivot{(mirror_x ? 1 - frame.pivot.x : frame.pivot.x) * width,
+                           (mirror_y ? 1 - frame.pivot.y : frame.pivot.y) * height};
+    return {{x - pivot.x, y - pivot.y, width, height}, pivot, mirror_x, mirror_y};
+}
+
+ScaledKey Painter::scaled_key(const engine::SpriteFrame& frame, const Placement& place) {
+    // Whole pixels: the size rounds up and the corner down, so abutting strips never part.
+    return {frame.atlas,
+            {frame.x, frame.y, frame.w, frame.h},
+            static_cast<int>(std::ceil(place.target.w - 1e-3f)),
+            static_cast<int>(std::ceil(place.target.h - 1e-3f)),
+            place.mirror_x,
+            place.mirror_y};
+}
+
+HiddenRows::Rows Painter::expected_opaque(const engine::SpriteFrame& frame, bool mirror_y,
+                                          int height) {
+    // The opaque rows on screen, before the sprite is made: two source rows in from either end,
+    // since smoothing blends each row with its neighbours.
+    const int source_h = frame.h;
+    const auto [opaque_from, opaque_to] = mirror_y ? std::pair{source_h - frame.opaque_rows.second,
+                                                               source_h - frame.opaque_rows.first}
+                                                   : frame.opaque_rows;
+    const auto on_screen = [&](int row) {
+        return static_cast<double>(row) * height / std::max(source_h, 1);
+    };
+    return {static_cast<int>(std::ceil(on_screen(opaque_from + 2))),
+            static_cast<int>(std::floor(on_screen(opaque_to - 2)))};
+}
+
+void Painter::draw_sprite(const engine::Camera& camera, const engine::SpriteFrame& frame,
+                          engine::Vec2 anchor, engine::Vec2 scale, float rotation, float alpha,
+                          const engine::Color& tint) {
+    const SDL_Color mod{to_byte(tint.r), to_byte(tint.g), to_byte(tint.b), to_byte(alpha * tint.a)};
+    const Placement place = placement(camera, frame, anchor, scale);
+    const float width = place.target.w;
+    const float height = place.target.h;
+    if (width < 0.01f || height < 0.01f || mod.a == 0) {
+        return;
+    }
+    const float x = place.target.x + place.pivot.x;
+    const float y = place.target.y + place.pivot.y;
     // Skip what cannot touch the screen whichever way it is turned.
     const float reach = std::hypot(width, height);
     if (x + reach < 0 || y + reach < 0 || x - reach > static_cast<float>(camera.width_px()) ||
         y - reach > static_cast<float>(camera.height_px())) {
         return;
     }
-    const bool mirror_x = scale.x < 0;
-    const bool mirror_y = scale.y < 0;
-    // The pivot is where the object's position lands; a mirrored picture mirrors its pivot.
-    const SDL_FPoint pivot{(mirror_x ? 1 - frame.pivot.x : frame.pivot.x) * width,
-                           (mirror_y ? 1 - frame.pivot.y : frame.pivot.y) * height};
-    const Placement place{{x - pivot.x, y - pivot.y, width, height}, pivot, mirror_x, mirror_y};
     if (software_) {
         copy_scaled(frame, place, rotation, mod);
     } else {
@@ -652,14 +757,10 @@ void Painter::copy_texture(const engine::SpriteFrame& frame, const Placement& pl
 
 void Painter::copy_scaled(const engine::SpriteFrame& frame, const Placement& place, float rotation,
                           SDL_Color mod) {
-    // Whole pixels: the size rounds up and the corner down, so abutting strips never part.
-    const int w = static_cast<int>(std::ceil(place.target.w - 1e-3f));
-    const int h = static_cast<int>(std::ceil(place.target.h - 1e-3f));
-    const ScaledKey key{frame.atlas,   {frame.x, frame.y, frame.w, frame.h}, w, h, place.mirror_x,
-                        place.mirror_y};
+    const ScaledKey key = scaled_key(frame, place);
     const int left = static_cast<int>(std::floor(place.target.x));
     const int top = static_cast<int>(std::floor(place.target.y));
-    const SDL_Rect covers{left, top, w, h};
+    const SDL_Rect covers{left, top, key.w, key.h};
     if (rotation == 0 && SDL_HasIntersection(&covers, &screen_) == SDL_FALSE) {
         // Nothing of it shows yet, as of a car coming in: its page is read now, so that the
         // frame it first shows in need not wait for it.
@@ -671,21 +772,10 @@ void Painter::copy_scaled(const engine::SpriteFrame& frame, const Placement& pla
     if (scaled_.find(key) == nullptr) {
         missing_.push_back({key, static_cast<std::size_t>(frame.atlas)});
     }
-    const SDL_FPoint pivot{place.pivot.x * static_cast<float>(w) / place.target.w,
-                           place.pivot.y * static_cast<float>(h) / place.target.h};
-    // The opaque rows on screen, before the sprite is made: two source rows in from either end,
-    // since smoothing blends each row with its neighbours.
-    const int source_h = frame.h;
-    const auto [opaque_from, opaque_to] =
-        place.mirror_y
-            ? std::pair{source_h - frame.opaque_rows.second, source_h - frame.opaque_rows.first}
-            : frame.opaque_rows;
-    const auto on_screen = [&](int row) {
-        return static_cast<double>(row) * h / std::max(source_h, 1);
-    };
-    const HiddenRows::Rows expected_opaque{static_cast<int>(std::ceil(on_screen(opaque_from + 2))),
-                                           static_cast<int>(std::floor(on_screen(opaque_to - 2)))};
-    blits_.push_back({key, left, top, rotation, mod, pivot, expected_opaque});
+    const SDL_FPoint pivot{place.pivot.x * static_cast<float>(key.w) / place.target.w,
+                           place.pivot.y * static_cast<float>(key.h) / place.target.h};
+    blits_.push_back(
+        {key, left, top, rotation, mod, pivot, expected_opaque(frame, place.mirror_y, key.h)});
 }
 
 void Painter::copy_blit(SDL_Surface& target, const Blit& blit) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,10 @@ class Painter {
     std::size_t scaled_bytes() const { return scaled_.bytes(); }
     std::size_t reading_ahead() const;
     std::size_t sprites_ready() const { return ready_.size(); }
+    std::size_t sprites_prepared() const {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(ready_, [](const auto& entry) { return entry.second.prepared; }));
+    }
 
   private:
     struct Placement {
@@ -106,15 +111,25 @@ class Painter {
         std::vector<HiddenRows::Rows> rows{};   // screen rows that show
     };
 
+    // Where a sprite lands on the screen, the size it is scaled to there, and the rows of it
+    // the manifest says are opaque at that size.
+    static Placement placement(const engine::Camera& camera, const engine::SpriteFrame& frame,
+                               engine::Vec2 anchor, engine::Vec2 scale);
+    static ScaledKey scaled_key(const engine::SpriteFrame& frame, const Placement& place);
+    static HiddenRows::Rows expected_opaque(const engine::SpriteFrame& frame, bool mirror_y,
+                                            int height);
     void copy_scaled(const engine::SpriteFrame& frame, const Placement& place, float rotation,
                      SDL_Color mod);
     // Starts reading the pages of sprites drawn just off the screen.
     void read_ahead_coming();
+    // Reads the pages `wanted` names on workers, scaling their sprites with `keep`'s rows.
     void start_reading(std::map<std::size_t, std::vector<ScaledKey>>& wanted,
-                       const SDL_Surface* target);
+                       const SDL_Surface* target,
+                       const std::map<ScaledKey, HiddenRows::Rows>& keep);
     void copy_planned(SDL_Surface& target);
     void plan_rows_to_keep(const SDL_Surface& target);
     void keep_only_rows_that_show();
+    void prepare_one_ready(SDL_Surface& target);
     void make_whole(const Blit& blit, const SDL_Surface& target);
     void copy_blit(SDL_Surface& target, const Blit& blit);
     ScaledSprites::Entry* scaled_for(const Blit& blit, const SDL_Surface& target);
@@ -165,10 +180,15 @@ class Painter {
     // Sprites scaled ahead wait here rather than among the scaled ones, where the pictures on
     // show would push them out before their frame comes.
     struct Ready {
-        SurfacePtr sprite;
+        ScaledPart part;
         double since = 0;
+        bool rows_planned = false;  // made with the rows a frame will show, by the plan
+        bool prepared = false;      // copied onto the screen once, so SDL has encoded it for that
     };
     std::map<ScaledKey, Ready> ready_;
+    std::set<ScaledKey> rows_planned_;  // being read ahead with only the rows that will show
+    // Moves a sprite read ahead among the scaled ones.
+    void take_ready(std::map<ScaledKey, Ready>::iterator ready);
     PageReader reader_{PageReader::default_workers(), kReadingBudgetBytes};  // stops first
 };
 

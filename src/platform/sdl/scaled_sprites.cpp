@@ -135,6 +135,14 @@ ScaledSprites::Entry* ScaledSprites::find(const ScaledKey& key) {
 
 ScaledSprites::Entry& ScaledSprites::insert(const ScaledKey& key, SurfacePtr surface,
                                             int first_row) {
+    const auto rows = surface ? opaque_rows(*surface) : std::pair<int, int>{0, 0};
+    return insert({key, std::move(surface), first_row, rows});
+}
+
+ScaledSprites::Entry& ScaledSprites::insert(ScaledPart part) {
+    const ScaledKey& key = part.key;
+    SurfacePtr& surface = part.surface;
+    const int first_row = part.first_row;
     if (const auto found = index_.find(key); found != index_.end()) {
         erase(found->second);
     }
@@ -144,8 +152,8 @@ ScaledSprites::Entry& ScaledSprites::insert(const ScaledKey& key, SurfacePtr sur
         SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
         SDL_GetSurfaceBlendMode(surface.get(), &mode);
         entry.opaque = mode == SDL_BLENDMODE_NONE;
-        const auto [from, to] = opaque_rows(*surface);
-        entry.opaque_rows = {from + first_row, to + first_row};
+        entry.opaque_rows = {part.opaque_rows.first + first_row,
+                             part.opaque_rows.second + first_row};
         entry.first_row = first_row;
     }
     entry.surface = std::move(surface);

@@ -31,11 +31,13 @@ struct ScaledKey {
     bool operator==(const ScaledKey& other) const { return (*this <=> other) == 0; }
 };
 
-// A sprite scaled, or the rows [first_row, first_row + surface->h) of it.
+// A sprite scaled, or the rows [first_row, first_row + surface->h) of it, with its longest run
+// of opaque rows (counted in `surface`), found where it was made.
 struct ScaledPart {
     ScaledKey key;
     SurfacePtr surface;
     int first_row = 0;
+    std::pair<int, int> opaque_rows{0, 0};
 };
 
 // Sprites already scaled to the size they are drawn at, so that the software renderer copies
@@ -79,6 +81,8 @@ class ScaledSprites {
     // Holds `surface` under `key`, then drops the least recently used others while over budget.
     // A surface holding only some rows of the picture says which is its first.
     Entry& insert(const ScaledKey& key, SurfacePtr surface, int first_row = 0);
+    // The same for a part made elsewhere, whose opaque rows are known already.
+    Entry& insert(ScaledPart part);
     // Gives an entry its texture; counted against the budget like the surface.
     void attach(const ScaledKey& key, TexturePtr texture);
     // Gives an entry a new surface holding rows [first_row, ...) of its picture, keeping the
