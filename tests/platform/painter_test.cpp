@@ -217,6 +217,31 @@ TEST_P(PainterTest, ASpriteComingOnScreenHasItsPageReadAheadOnTheSoftwareRendere
     EXPECT_EQ(at(195, 50), 'g');
 }
 
+// A large sprite coming on screen from a page already held is scaled on a worker all the same,
+// the page lent to it and handed back.
+TEST_P(PainterTest, ALargeSpriteComingFromAHeldPageIsScaledAhead) {
+    if (!GetParam()) {
+        GTEST_SKIP() << "only the software renderer scales sprites";
+    }
+    paint({sprite("green", {0, 0}, {10, 10})});
+    ASSERT_EQ(painter->pages_held(), 1u);
+    const DrawItem coming = sprite("half", {60, 0}, {200, 200});  // 800 x 400 from pixel 300
+    const DrawItem shown = sprite("green", {-5, 0}, {10, 10});    // keeps the page in use
+    for (int frame = 0; frame < 200; ++frame) {
+        paint({shown, coming});
+        if (painter->reading_ahead() == 0 && painter->sprites_ready() > 0) {
+            break;
+        }
+        SDL_Delay(10);
+    }
+    EXPECT_EQ(painter->sprites_ready(), 1u);
+    EXPECT_EQ(painter->pages_held(), 1u) << "handed back";
+    std::filesystem::remove(folder / "atlas0.png");
+    paint({sprite("half", {30, 0}, {200, 200})});  // its red half over the whole canvas
+    EXPECT_EQ(at(150, 50), 'r');
+    EXPECT_EQ(painter->sprites_ready(), 0u);
+}
+
 TEST_P(PainterTest, APageThatCannotBeReadIsSkippedAndNotTriedEveryFrame) {
     std::filesystem::remove(folder / "atlas0.png");
     for (int frame = 0; frame < 3; ++frame) {

@@ -60,6 +60,14 @@ class PageCache {
         slot.for_later = for_later && slot.page;
     }
 
+    // Hands the page over, held no longer: it is made again if asked for meanwhile.
+    Page lend(std::size_t index) {
+        if (index >= slots_.size()) {
+            return Page{};
+        }
+        return std::move(slots_[index].page);
+    }
+
     // Drops the pages not used for longer than the idle time.
     void drop_idle(double now) {
         for (Slot& slot : slots_) {

@@ -102,7 +102,8 @@ Painter::Painter(SDL_Renderer& renderer, const engine::AssetCatalog& assets, eng
           assets.atlases().size(), [this](std::size_t index) { return read_surface(index); },
           kPageIdleSeconds, kReadAheadSeconds),
       page_bytes_(assets.atlases().size(), 0),
-      reading_ahead_(assets.atlases().size()) {
+      reading_ahead_(assets.atlases().size()),
+      ready_wait_(assets.atlases().size(), kReadAheadSeconds) {
     // Loaders are set up here, on one thread, before readers use them side by side.
     IMG_Init(IMG_INIT_PNG);
     SDL_RendererInfo info{};
@@ -196,7 +197,7 @@ void Painter::collect(std::size_t index) {
     const bool made = !work.scaled.empty();
     for (ScaledPart& part : work.scaled) {
         const ScaledKey key = part.key;
-        ready_[key] = {std::move(part), now(), rows_planned_.erase(key) > 0};
+        ready_[key] = {std::move(part), now(), ready_wait_[index], rows_planned_.erase(key) > 0};
     }
     // As after drawing from it, a large page is not kept once its sprites are made.
     if (made && work.page &&
@@ -204,12 +205,15 @@ void Painter::collect(std::size_t index) {
             kLargePageBytes) {
         return;
     }
-    surfaces_.put(index, std::move(work.page), now(), true);
+    // A page read for what comes on screen has done its work with the sprites it made: it is
+    // kept no longer than a page drawn from.
+    const bool for_later = ready_wait_[index] >= kReadAheadSeconds;
+    surfaces_.put(index, std::move(work.page), now(), for_later);
 }
 
 void Painter::collect_read_ahead(bool wait) {
     std::erase_if(
-        ready_, [&](const auto& entry) { return now() - entry.second.since > kReadAheadSeconds; });
+        ready_, [&](const auto& entry) { return now() - entry.second.since > entry.second.wait; });
     for (std::size_t index = 0; index < reading_ahead_.size(); ++index) {
         const auto& ticket = reading_ahead_[index];
         if (ticket && (wait || reader_.done(*ticket))) {
@@ -286,35 +290,53 @@ void Painter::read_ahead(const engine::Camera& camera,
             }
         }
     }
-    start_reading(wanted, target, keep);
+    start_reading(wanted, target, keep, kReadAheadSeconds);
 }
 
 void Painter::read_ahead_coming() {
     // A sprite whose page is held is scaled from it when it shows, unless it is large: then the
-    // page is read again on a worker, which must not scale from a page the main thread may let
-    // go meanwhile.
+    // page is lent to a worker, which scales from it and hands it back.
     SDL_Surface* target = target_surface();
     std::map<std::size_t, std::vector<ScaledKey>> wanted;
+    std::map<std::size_t, std::vector<ScaledKey>> from_held;
     for (const ScaledKey& key : coming_) {
         const auto index = static_cast<std::size_t>(key.atlas);
         const bool large = static_cast<std::size_t>(key.w) * static_cast<std::size_t>(key.h) * 4 >=
                            kLargeComingBytes;
-        if (index >= reading_ahead_.size() || reading_ahead_[index] ||
+        // A page this frame reads anyway, for another piece of the same picture or another
+        // picture, is held by the next frame.
+        const bool read_now = std::ranges::find(missing_, index, &Missing::page) != missing_.end();
+        if (index >= reading_ahead_.size() || reading_ahead_[index] || read_now ||
             (surfaces_.holds(index) && !large) || surfaces_.failed(index) || ready_.contains(key)) {
             continue;
         }
-        std::vector<ScaledKey>& keys = wanted[index];
+        std::vector<ScaledKey>& keys = surfaces_.holds(index) ? from_held[index] : wanted[index];
         if (std::ranges::find(keys, key) == keys.end()) {
             keys.push_back(key);
         }
     }
     coming_.clear();
-    start_reading(wanted, target, {});
+    start_reading(wanted, target, {}, kComingWaitSeconds);
+    const Uint32 format =
+        target != nullptr ? target->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    for (auto& [index, keys] : from_held) {
+        // Shared only because a piece of reading must be copyable; the worker alone uses it.
+        auto page = std::make_shared<SurfacePtr>(surfaces_.lend(index));
+        ready_wait_[index] = kComingWaitSeconds;
+        reading_ahead_[index] = reader_.submit(0, [page, keys = std::move(keys), format] {
+            PageWork work;
+            work.page = std::move(*page);
+            if (work.page) {
+                scale_all(*work.page, keys, format, work);
+            }
+            return work;
+        });
+    }
 }
 
 void Painter::start_reading(std::map<std::size_t, std::vector<ScaledKey>>& wanted,
                             const SDL_Surface* target,
-                            const std::map<ScaledKey, HiddenRows::Rows>& keep) {
+                            const std::map<ScaledKey, HiddenRows::Rows>& keep, double wait) {
     const Uint32 format =
         target != nullptr ? target->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN};
     for (auto& [index, keys] : wanted) {
@@ -329,6 +351,7 @@ void Painter::start_reading(std::map<std::size_t, std::vector<ScaledKey>>& wante
                 rows_planned_.insert(key);
             }
         }
+        ready_wait_[index] = wait;
         reading_ahead_[index] = reader_.submit(
             page_bytes(index),
             [read = page_reading(index), keys = std::move(keys), rows = std::move(rows), format] {

@@ -51,9 +51,12 @@ class Painter {
     // A page larger than this (a piece of a background set) is let go as soon as its sprites
     // are made, so that no two sets are held at once; smaller ones wait for the idle time.
     static constexpr std::size_t kLargePageBytes = std::size_t{3} << 20;
-    // A sprite about to come on screen this large is read ahead even from a page held, since
+    // A sprite about to come on screen this large is scaled ahead even from a page held, since
     // scaling it would hold up its first frame: a season's overlay.
     static constexpr std::size_t kLargeComingBytes = std::size_t{1} << 20;
+    // A sprite scaled ahead of coming on screen waits this long for it: a car turning back
+    // off screen should not keep its pictures for the wait of a season's.
+    static constexpr double kComingWaitSeconds = 3;
     // Decoded pages being read side by side and not yet used: about one background set.
     static constexpr std::size_t kReadingBudgetBytes = std::size_t{20} << 20;
 
@@ -124,8 +127,8 @@ class Painter {
     void read_ahead_coming();
     // Reads the pages `wanted` names on workers, scaling their sprites with `keep`'s rows.
     void start_reading(std::map<std::size_t, std::vector<ScaledKey>>& wanted,
-                       const SDL_Surface* target,
-                       const std::map<ScaledKey, HiddenRows::Rows>& keep);
+                       const SDL_Surface* target, const std::map<ScaledKey, HiddenRows::Rows>& keep,
+                       double wait);
     void copy_planned(SDL_Surface& target);
     void plan_rows_to_keep(const SDL_Surface& target);
     void keep_only_rows_that_show();
@@ -177,13 +180,15 @@ class Painter {
     std::string language_ = "ja";
     std::vector<std::size_t> page_bytes_;  // decoded, from each page's header; 0 until known
     std::vector<std::optional<PageReader::Ticket>> reading_ahead_;
+    std::vector<double> ready_wait_;  // how long what each page's reading makes waits
     // Sprites scaled ahead wait here rather than among the scaled ones, where the pictures on
     // show would push them out before their frame comes.
     struct Ready {
         ScaledPart part;
         double since = 0;
-        bool rows_planned = false;  // made with the rows a frame will show, by the plan
-        bool prepared = false;      // copied onto the screen once, so SDL has encoded it for that
+        double wait = kReadAheadSeconds;  // for its frame, then it goes
+        bool rows_planned = false;        // made with the rows a frame will show, by the plan
+        bool prepared = false;  // copied onto the screen once, so SDL has encoded it for that
     };
     std::map<ScaledKey, Ready> ready_;
     std::set<ScaledKey> rows_planned_;  // being read ahead with only the rows that will show
