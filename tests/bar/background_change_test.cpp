@@ -197,6 +197,10 @@ TEST_F(Transition, ABackgroundTapNamesThePicturesTheRebuildShows) {
             << tag << " shows " << picture->sprite << ", which the tap did not name";
         EXPECT_FLOAT_EQ(found->scale.x, piece.world_scale().x) << tag;
         EXPECT_FLOAT_EQ(found->scale.y, piece.world_scale().y) << tag;
+        // Its height and depth, which say which rows of it will show; it slides sideways.
+        ASSERT_TRUE(found->position) << tag;
+        EXPECT_FLOAT_EQ(found->position->y, piece.position().y) << tag;
+        EXPECT_FLOAT_EQ(found->position->z, piece.position().z) << tag;
     }
 
     bar.scene().forget_pictures_soon();
