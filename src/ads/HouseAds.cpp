@@ -69,9 +69,6 @@ void HouseAds::load_banner(AdId banner, const AdRequest& request) {
     }
     last_banner_keywords_ = request.keywords;
     ++banner_loads;
-    for (const std::string& picture : banner_pictures) {
-        scene().show_soon(picture, {0, 0});  // its page only: the strip shows under the canvas
-    }
     found->second.state = State::loading;
     // Like a real network's banners, ours need the network to arrive.
     const engine::Device* device = services().device;

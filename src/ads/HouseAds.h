@@ -61,9 +61,6 @@ class HouseAds final : public engine::Component, public AdsService {
     std::string rewarded_card = "house_rewarded";
     // The strip a filled banner shows under "Canvas"; empty: banners draw nothing.
     std::string banner_strip;
-    // The pictures that strip shows, named as a banner starts to load, so that a host reads
-    // them before the strip comes (not dumped: the template's own business).
-    std::vector<std::string> banner_pictures;
 
     // What happened, for dumps.
     bool main_thread_delivery = false;

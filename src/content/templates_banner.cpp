@@ -89,8 +89,6 @@ void add_banner_and_consent(engine::Scene& scene) {
     consent.adMobReward = holder->component_handle<ads::AdMobReward>();
     if (auto* house = scene.find_component<ads::HouseAds>(std::string(ads::kPlatformObject))) {
         house->banner_strip = "house_banner";
-        house->banner_pictures = {"banner_strip", text_sprite("banner_words", true),
-                                  text_sprite("banner_words", false)};
     }
     if (auto* house = scene.find_component<ads::HouseConsent>(std::string(ads::kPlatformObject))) {
         house->form = "house_consent_form";

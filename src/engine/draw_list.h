@@ -32,8 +32,7 @@ struct DrawItem {
 using DrawList = std::vector<DrawItem>;
 
 // A picture about to show that is not drawn yet, at the world scale it will be drawn at, and
-// where when that is known: a painter may then make it with only the rows that will show. A zero
-// scale names only the picture's page.
+// where when that is known: a painter may then make it with only the rows that will show.
 struct SoonShown {
     std::string picture;
     Vec2 scale{1, 1};

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,9 +8,7 @@
 #include "ads/HouseAds.h"
 #include "ads/HouseConsent.h"
 #include "ads/ads_platform.h"
-#include "engine/sprite.h"
 #include "review/corner_world.h"
-#include "shell/Sprite_Change_Script.h"
 
 namespace {
 
@@ -48,30 +45,6 @@ TEST_F(BannerAndConsent, ConsentSwitchedOffAsksNothing) {
     EXPECT_FALSE(consent().Eu_kennai());
     EXPECT_EQ(banner().requests, 1);
     EXPECT_EQ(world.tagged("house_banner"), 1u);
-}
-
-// A banner starting to load names every picture its strip can show, in either language, so
-// that a host reads their pages before the strip comes.
-TEST_F(BannerAndConsent, ALoadingBannerNamesThePicturesItsStripShows) {
-    set("GoogleAds", "gdpr_Off", "true");
-    start();
-    const engine::GameObject* strip = world.scene().find_with_tag("house_banner").get();
-    ASSERT_NE(strip, nullptr);
-    const std::vector<engine::SoonShown>& named = world.scene().pictures_soon();
-    std::vector<std::string> shown;
-    for (const auto* picture : strip->components_in_children<engine::SpriteRenderer>()) {
-        shown.push_back(picture->sprite);
-    }
-    for (const auto* change : strip->components_in_children<shell::Sprite_Change_Script>()) {
-        shown.push_back(change->Sprite_Change_j);
-        shown.push_back(change->Sprite_Change_e);
-    }
-    ASSERT_GE(shown.size(), 3u);
-    for (const std::string& picture : shown) {
-        const auto found = std::ranges::find(named, picture, &engine::SoonShown::picture);
-        ASSERT_NE(found, named.end()) << picture << " shows, but was not named";
-        EXPECT_EQ(found->scale.x, 0.0f) << "its page only";
-    }
 }
 
 TEST_F(BannerAndConsent, BannerSwitchedOffRequestsNoneAtStart) {

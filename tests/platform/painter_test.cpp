@@ -197,17 +197,6 @@ TEST_P(PainterTest, APageReadAheadIsDrawnFromWithoutReadingItAgain) {
     EXPECT_EQ(painter->scaled_bytes(), GetParam() ? 10u * 10u * 4u : 0u);
 }
 
-// A picture named at no size names its page only: the page is read, and no sprite made.
-TEST_P(PainterTest, APictureNamedAtNoSizeHasOnlyItsPageRead) {
-    painter->read_ahead(camera, {{"green", {0, 0}}});
-    for (int frame = 0; frame < 500 && painter->reading_ahead() > 0; ++frame) {
-        paint({});
-        SDL_Delay(10);
-    }
-    EXPECT_EQ(painter->pages_held(), 1u);
-    EXPECT_EQ(painter->sprites_ready(), 0u);
-}
-
 // A sprite drawn wholly off the screen, as a car coming in, shows nothing, but its page is read:
 // on the software renderer on a worker, with the sprite scaled, so that the frame it comes on
 // screen in need not wait for the file.
