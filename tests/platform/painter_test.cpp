@@ -103,6 +103,29 @@ TEST_P(PainterTest, PlacesAndSizesSpritesInWorldUnits) {
     EXPECT_EQ(at(150, 50), 's');
 }
 
+// What a nearer opaque picture covers of a farther one is left out, and nothing more: beside it
+// and through its see-through part the farther one shows, never what the last frame left there.
+TEST_P(PainterTest, AFartherPictureShowsBesideAndThroughANearerOne) {
+    paint({sprite("green", {0, 0}, {200, 100})});  // the last frame: green everywhere
+    paint({sprite("half", {0, 0}, {50, 50}),       // red left, blue right, the whole canvas
+           sprite("edge", {-3, 0}, {10, 10}),      // 60 to 79: white, then see-through from 70
+           sprite("green", {5, 0}, {20, 20})});    // 140 to 159, rows 40 to 59
+    for (const int y : {40, 50, 59}) {
+        SCOPED_TRACE("row " + std::to_string(y));
+        EXPECT_EQ(at(59, y), 'r');
+        EXPECT_EQ(at(60, y), 'w');
+        EXPECT_EQ(at(69, y), 'w');
+        EXPECT_EQ(at(70, y), 'r');
+        EXPECT_EQ(at(80, y), 'r');
+        EXPECT_EQ(at(139, y), 'b');
+        EXPECT_EQ(at(140, y), 'g');
+        EXPECT_EQ(at(159, y), 'g');
+        EXPECT_EQ(at(160, y), 'b');
+    }
+    EXPECT_EQ(at(150, 39), 'b');
+    EXPECT_EQ(at(150, 60), 'b');
+}
+
 TEST_P(PainterTest, NegativeXScaleMirrorsAndRotationTurnsCounterClockwise) {
     paint({sprite("half", {0, 0}, {-10, 10})});
     EXPECT_EQ(at(85, 50), 'b');
@@ -331,11 +354,10 @@ TEST(PainterKeepsRows, OnlyTheRowsThatShowAndAllOfThemOnceTheCoverGoes) {
     std::filesystem::remove_all(folder);
 }
 
-// A landscape read ahead at the place it will show is made with only the rows that will show,
-// and each of its sprites is copied onto the screen once before it shows, one a frame, so that
-// the frame which shows them need neither cut nor encode them. Frame by frame the canvas shows
-// just what a painter that read nothing ahead shows.
-TEST(PainterReadsAhead, ALandscapeComesCutAndPreparedWithoutChangingAPixel) {
+// A landscape read ahead at the place it will show is made with only the rows that will show, so
+// that the frame which shows it need not cut it. Frame by frame the canvas shows just what a
+// painter that read nothing ahead shows.
+TEST(PainterReadsAhead, ALandscapeComesCutWithoutChangingAPixel) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                          ("poppo-painter-ahead-" + std::to_string(::getpid()));
     testing_support::write_tiny_assets(folder);
@@ -381,19 +403,16 @@ TEST(PainterReadsAhead, ALandscapeComesCutAndPreparedWithoutChangingAPixel) {
         SDL_Delay(10);
     }
     ASSERT_EQ(ahead.reading_ahead(), 0u);
-    for (int frame = 0; frame < 3; ++frame) {  // one prepared a frame
-        paint_both({hud});
-        ASSERT_TRUE(same_canvases()) << "preparing, frame " << frame;
-    }
     EXPECT_EQ(ahead.sprites_ready(), 3u);
-    EXPECT_EQ(ahead.sprites_prepared(), 3u);
 
     paint_both({half, cover, edge, hud});
     EXPECT_TRUE(same_canvases());
     EXPECT_EQ(ahead.sprites_ready(), 0u);
     // Cut by the manifest, which counts two source rows in from either end of an opaque run as
-    // opaque only, "half" keeps the 84 rows of it that the green cover's edge may blend with.
-    EXPECT_EQ(ahead.scaled_bytes(), plain.scaled_bytes() + 84 * 800 * 4);
+    // opaque only, "half" keeps the 84 rows of it that the green cover's edge may blend with,
+    // each with its runs.
+    EXPECT_GE(ahead.scaled_bytes(), plain.scaled_bytes() + 84 * 800 * 4);
+    EXPECT_LT(ahead.scaled_bytes(), plain.scaled_bytes() + 85 * 800 * 4);
     std::filesystem::remove_all(folder);
 }
 

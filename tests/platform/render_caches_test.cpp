@@ -96,8 +96,11 @@ TEST(PageCache, APageReadAheadWaitsForItsFirstUseThenIdlesAsUsual) {
     EXPECT_EQ(pages.made[1], 0) << "a page that failed to read is not read again";
 }
 
+// See-through pictures keep their runs beside their pixels; these count their pixels alone.
 SurfacePtr square(int side) {
-    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr made(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetSurfaceBlendMode(made.get(), SDL_BLENDMODE_NONE);
+    return made;
 }
 
 ScaledKey key(int w) {

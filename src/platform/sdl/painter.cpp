@@ -67,8 +67,7 @@ void scale_all(SDL_Surface& page, const std::vector<ScaledKey>& keys, Uint32 for
                 from = 0;
             }
         }
-        const auto opaque = opaque_rows(*made);
-        work.scaled.push_back({key, std::move(made), from, opaque});
+        work.scaled.push_back(describe(key, std::move(made), from));
     }
 }
 
@@ -434,6 +433,8 @@ void Painter::copy_planned(SDL_Surface& target) {
     // Walked back to front: whatever a later opaque picture covers from edge to edge is not
     // drawn, since nothing of it would show.
     hidden_.reset(target.w, target.h);
+    covered_.reset(target.w, target.h);
+    covered_log_.clear();
     for (auto blit = blits_.rbegin(); blit != blits_.rend(); ++blit) {
         blit->entry = scaled_for(*blit, target);
         ScaledSprites::Entry* entry = blit->entry;
@@ -453,14 +454,25 @@ void Painter::copy_planned(SDL_Surface& target) {
             from < to && !entry->holds_rows(from, to)) {
             make_whole(*blit, target);
         }
-        const auto [opaque_from, opaque_to] = entry->held_opaque_rows();
-        if (blit->mod.a == 255 && opaque_from < opaque_to) {
-            hidden_.cover(blit->left, blit->left + entry->surface->w, blit->top + opaque_from,
+        if (copied_by_us(*blit, target)) {
+            blit->covered_from = covered_log_.size();
+            for (const auto& [from, to] : blit->rows) {
+                for (int row = from; row < to; ++row) {
+                    covered_log_.push_back(covered_.at(row));
+                }
+            }
+        }
+        if (blit->mod.a != 255) {
+            continue;
+        }
+        if (const auto [opaque_from, opaque_to] = entry->held_opaque_rows();
+            opaque_from < opaque_to) {
+            hidden_.cover(blit->left, blit->left + entry->width(), blit->top + opaque_from,
                           blit->top + opaque_to);
         }
+        cover_columns(*blit);
     }
     keep_only_rows_that_show();
-    prepare_one_ready(target);
     hidden_.visible(0, target.h, rows_);
     const Uint32 background =
         SDL_MapRGB(target.format, kBackground.r, kBackground.g, kBackground.b);
@@ -522,27 +534,9 @@ void Painter::plan_rows_to_keep(const SDL_Surface& target) {
 
 void Painter::take_ready(std::map<ScaledKey, Ready>::iterator ready) {
     ScaledSprites::Entry& entry = scaled_.insert(std::move(ready->second.part));
-    entry.whole = ready->second.prepared;  // not cut again, which would undo the encoding
+    // Cut as the frames will show it already: cutting it again would cost the frame a copy.
+    entry.whole = ready->second.rows_planned;
     ready_.erase(ready);
-}
-
-void Painter::prepare_one_ready(SDL_Surface& target) {
-    // SDL encodes a see-through sprite's runs the first time it is copied onto the screen, a
-    // millisecond or two for a landscape layer: a whole set at once would hold up the frame
-    // that shows it. So one sprite read ahead is copied each frame, a single pixel of it onto
-    // the top left corner, before anything is drawn there: the frame paints every pixel over.
-    // Only those made with the rows that will show, since cutting one encoded would decode it.
-    const auto waiting = std::ranges::find_if(ready_, [](const auto& entry) {
-        return entry.second.rows_planned && !entry.second.prepared && entry.second.part.surface;
-    });
-    if (waiting == ready_.end()) {
-        return;
-    }
-    SDL_Surface& sprite = *waiting->second.part.surface;
-    SDL_Rect pixel{0, 0, 1, 1};
-    SDL_Rect corner{0, 0, 1, 1};
-    SDL_BlitSurface(&sprite, &pixel, &target, &corner);
-    waiting->second.prepared = true;
 }
 
 void Painter::keep_only_rows_that_show() {
@@ -573,17 +567,21 @@ void Painter::keep_only_rows_that_show() {
         }
     }
     for (const Shown& part : shown) {
-        SDL_Surface& picture = *part.entry->surface;
-        const int held = part.entry->first_row;
+        ScaledSprites::Entry& entry = *part.entry;
+        const int held = entry.first_row;
         const int from = part.from < part.to ? part.from : held;
         const int to = part.from < part.to ? part.to : held + 1;  // all hidden: one row stands in
         if (part.turned ||
-            !worth_cutting(static_cast<std::size_t>(picture.pitch), picture.h, {from, to}) ||
-            !part.entry->holds_rows(from, to)) {
+            !worth_cutting(static_cast<std::size_t>(entry.width()) * 4, entry.rows_held(),
+                           {from, to}) ||
+            !entry.holds_rows(from, to)) {
             continue;
         }
-        if (SurfacePtr rows = copy_rows(picture, from - held, to - held)) {
-            scaled_.reshape(*part.key, std::move(rows), from);
+        SurfacePtr rows =
+            entry.surface ? copy_rows(*entry.surface, from - held, to - held) : nullptr;
+        if (rows || !entry.surface) {
+            scaled_.reshape(*part.key, std::move(rows), from,
+                            entry.runs.rows(from - held, to - held));
         }
     }
 }
@@ -591,7 +589,8 @@ void Painter::keep_only_rows_that_show() {
 void Painter::make_whole(const Blit& blit, const SDL_Surface& target) {
     blit.entry->whole = true;
     if (SurfacePtr made = scale_now(blit.key, target)) {
-        scaled_.reshape(blit.key, std::move(made), 0);
+        ScaledPart whole = describe(blit.key, std::move(made));
+        scaled_.reshape(blit.key, std::move(whole.surface), 0, std::move(whole.runs));
     }
 }
 
@@ -801,41 +800,119 @@ void Painter::copy_scaled(const engine::SpriteFrame& frame, const Placement& pla
         {key, left, top, rotation, mod, pivot, expected_opaque(frame, place.mirror_y, key.h)});
 }
 
-void Painter::copy_blit(SDL_Surface& target, const Blit& blit) {
-    ScaledSprites::Entry& entry = *blit.entry;
-    SDL_Surface& picture = *entry.surface;
+bool Painter::copied_by_us(const Blit& blit, const SDL_Surface& target) {
+    const ScaledSprites::Entry& entry = *blit.entry;
     const SDL_Color mod = blit.mod;
-    SDL_SetSurfaceColorMod(&picture, mod.r, mod.g, mod.b);
-    SDL_SetSurfaceAlphaMod(&picture, mod.a);
-    const bool blend = !entry.opaque || mod.a != 255 || blit.rotation != 0;
-    SDL_SetSurfaceBlendMode(&picture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    if (blit.rotation == 0) {
-        const int held_from = blit.top + entry.first_row;
-        const int held_to = held_from + picture.h;
-        for (const auto& [shown_from, shown_to] : blit.rows) {
-            const int from = std::max(shown_from, held_from);
-            const int to = std::min(shown_to, held_to);
-            if (from < to) {
-                SDL_Rect part{0, from - held_from, picture.w, to - from};
-                SDL_Rect at{blit.left, from, picture.w, to - from};
-                SDL_BlitSurface(&picture, &part, &target, &at);
+    // Tinted, faded or turned pictures are left to SDL, as is a screen that must be locked.
+    return blit.rotation == 0 && mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255 &&
+           !SDL_MUSTLOCK(&target) && (entry.opaque || !entry.runs.empty()) &&
+           copies_directly(entry.format(), target.format->format);
+}
+
+void Painter::cover_columns(const Blit& blit) {
+    const ScaledSprites::Entry& entry = *blit.entry;
+    const int width = entry.width();
+    const int held_from = blit.top + entry.first_row;
+    const int held_to = held_from + entry.rows_held();
+    const auto [opaque_from, opaque_to] = entry.held_opaque_rows();
+    for (const auto& [shown_from, shown_to] : blit.rows) {
+        for (int row = std::max(shown_from, held_from); row < std::min(shown_to, held_to); ++row) {
+            Columns opaque{0, 0};
+            if (entry.opaque) {
+                opaque = {0, width};
+            } else if (!entry.runs.empty()) {
+                opaque = entry.runs.widest_opaque(row - held_from);
+            } else if (row - blit.top >= opaque_from && row - blit.top < opaque_to) {
+                opaque = {0, width};
+            }
+            covered_.cover(row, {blit.left + opaque.first, blit.left + opaque.second});
+        }
+    }
+}
+
+void Painter::copy_by_us(SDL_Surface& target, const Blit& blit) const {
+    const ScaledSprites::Entry& entry = *blit.entry;
+    const auto pixels = [](const SDL_Surface& surface, int row) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) +
+                                         static_cast<std::ptrdiff_t>(row) * surface.pitch);
+    };
+    const int held_from = blit.top + entry.first_row;
+    const int held_rows = entry.rows_held();
+    std::size_t noted = *blit.covered_from;
+    for (const auto& [from, to] : blit.rows) {
+        for (int row = from; row < to; ++row, ++noted) {
+            const int held = row - held_from;
+            if (held < 0 || held >= held_rows) {
+                continue;
+            }
+            if (entry.opaque) {
+                copy_opaque_row(pixels(*entry.surface, held), entry.surface->w, pixels(target, row),
+                                blit.left, target.w, covered_log_[noted]);
+            } else {
+                copy_row(entry.runs, held, pixels(target, row), blit.left, target.w,
+                         covered_log_[noted]);
             }
         }
+    }
+}
+
+void Painter::copy_blit(SDL_Surface& target, const Blit& blit) {
+    if (blit.covered_from) {
+        copy_by_us(target, blit);
         return;
     }
+    ScaledSprites::Entry& entry = *blit.entry;
+    const SDL_Color mod = blit.mod;
+    if (blit.rotation != 0) {
+        turn_blit(target, blit);
+        return;
+    }
+    SDL_Surface* held = scaled_.picture(blit.key);
+    if (held == nullptr) {
+        return;
+    }
+    SDL_Surface& picture = *held;
+    SDL_SetSurfaceColorMod(&picture, mod.r, mod.g, mod.b);
+    SDL_SetSurfaceAlphaMod(&picture, mod.a);
+    const bool blend = !entry.opaque || mod.a != 255;
+    SDL_SetSurfaceBlendMode(&picture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const int held_from = blit.top + entry.first_row;
+    const int held_to = held_from + picture.h;
+    for (const auto& [shown_from, shown_to] : blit.rows) {
+        const int from = std::max(shown_from, held_from);
+        const int to = std::min(shown_to, held_to);
+        if (from < to) {
+            SDL_Rect part{0, from - held_from, picture.w, to - from};
+            SDL_Rect at{blit.left, from, picture.w, to - from};
+            SDL_BlitSurface(&picture, &part, &target, &at);
+        }
+    }
+}
+
+void Painter::turn_blit(const SDL_Surface& target, const Blit& blit) {
     // Turning is left to the renderer, drawing into the same surface straight away.
+    ScaledSprites::Entry& entry = *blit.entry;
     if (!entry.texture) {
-        scaled_.attach(blit.key, TexturePtr(SDL_CreateTextureFromSurface(&renderer_, &picture)));
+        // Smoothing as it turns reads the colour of transparent pixels too, which a sprite held
+        // as its runs has let go: it is scaled again for its texture.
+        SurfacePtr scaled = entry.surface ? nullptr : scale_now(blit.key, target);
+        SDL_Surface* picture = entry.surface ? entry.surface.get() : scaled.get();
+        if (picture == nullptr) {
+            return;
+        }
+        SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
+        scaled_.attach(blit.key, TexturePtr(SDL_CreateTextureFromSurface(&renderer_, picture)));
         if (!entry.texture) {
             return;
         }
     }
+    const SDL_Color mod = blit.mod;
     SDL_Texture* texture = entry.texture.get();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(texture, mod.a);
     const SDL_FRect at{static_cast<float>(blit.left), static_cast<float>(blit.top),
-                       static_cast<float>(picture.w), static_cast<float>(picture.h)};
+                       static_cast<float>(blit.key.w), static_cast<float>(blit.key.h)};
     SDL_RenderCopyExF(&renderer_, texture, nullptr, &at, -static_cast<double>(blit.rotation),
                       &blit.pivot, SDL_FLIP_NONE);
     SDL_RenderFlush(&renderer_);

@@ -17,6 +17,7 @@
 #include "platform/sdl/page_reader.h"
 #include "platform/sdl/scaled_sprites.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sprite_runs.h"
 
 namespace engine {
 class Log;
@@ -82,10 +83,6 @@ class Painter {
     std::size_t scaled_bytes() const { return scaled_.bytes(); }
     std::size_t reading_ahead() const;
     std::size_t sprites_ready() const { return ready_.size(); }
-    std::size_t sprites_prepared() const {
-        return static_cast<std::size_t>(
-            std::ranges::count_if(ready_, [](const auto& entry) { return entry.second.prepared; }));
-    }
 
   private:
     struct Placement {
@@ -112,6 +109,9 @@ class Painter {
         HiddenRows::Rows expected_opaque;       // rows of it opaque for sure, by the manifest
         ScaledSprites::Entry* entry = nullptr;  // found once the frame's sprites are made
         std::vector<HiddenRows::Rows> rows{};   // screen rows that show
+        // Where the columns nearer pictures cover in each of those rows are noted, when we copy
+        // it ourselves rather than SDL.
+        std::optional<std::size_t> covered_from{};
     };
 
     // Where a sprite lands on the screen, the size it is scaled to there, and the rows of it
@@ -132,9 +132,14 @@ class Painter {
     void copy_planned(SDL_Surface& target);
     void plan_rows_to_keep(const SDL_Surface& target);
     void keep_only_rows_that_show();
-    void prepare_one_ready(SDL_Surface& target);
     void make_whole(const Blit& blit, const SDL_Surface& target);
+    // Whether the blit is a plain copy of pixels we make ourselves, onto a screen we can write.
+    static bool copied_by_us(const Blit& blit, const SDL_Surface& target);
+    // Notes the columns each shown row of the blit covers with opaque pixels.
+    void cover_columns(const Blit& blit);
     void copy_blit(SDL_Surface& target, const Blit& blit);
+    void copy_by_us(SDL_Surface& target, const Blit& blit) const;
+    void turn_blit(const SDL_Surface& target, const Blit& blit);
     ScaledSprites::Entry* scaled_for(const Blit& blit, const SDL_Surface& target);
     // `key`'s sprite scaled from its page, read now if need be.
     SurfacePtr scale_now(const ScaledKey& key, const SDL_Surface& target);
@@ -177,6 +182,8 @@ class Painter {
     std::vector<ScaledKey> coming_;  // sprites drawn this frame wholly off the screen
     HiddenRows hidden_;
     std::vector<HiddenRows::Rows> rows_;
+    CoveredColumns covered_;
+    std::vector<Columns> covered_log_;  // for each blit's shown rows, in the walk's order
     std::string language_ = "ja";
     std::vector<std::size_t> page_bytes_;  // decoded, from each page's header; 0 until known
     std::vector<std::optional<PageReader::Ticket>> reading_ahead_;
@@ -188,7 +195,6 @@ class Painter {
         double since = 0;
         double wait = kReadAheadSeconds;  // for its frame, then it goes
         bool rows_planned = false;        // made with the rows a frame will show, by the plan
-        bool prepared = false;  // copied onto the screen once, so SDL has encoded it for that
     };
     std::map<ScaledKey, Ready> ready_;
     std::set<ScaledKey> rows_planned_;  // being read ahead with only the rows that will show

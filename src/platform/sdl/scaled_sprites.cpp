@@ -99,7 +99,7 @@ SurfacePtr copy_rows(SDL_Surface& surface, int from, int to) {
     SDL_BlitSurface(&surface, &part, out.get(), nullptr);
     SDL_SetSurfaceBlendMode(&surface, mode);
     SDL_SetSurfaceBlendMode(out.get(), mode);
-    SDL_SetSurfaceRLE(out.get(), mode == SDL_BLENDMODE_NONE ? 0 : 1);
+    SDL_SetSurfaceRLE(out.get(), SDL_HasSurfaceRLE(&surface) == SDL_TRUE ? 1 : 0);
     return out;
 }
 
@@ -133,10 +133,25 @@ ScaledSprites::Entry* ScaledSprites::find(const ScaledKey& key) {
     return &found->second->entry;
 }
 
+ScaledPart describe(const ScaledKey& key, SurfacePtr surface, int first_row) {
+    ScaledPart part{key, nullptr, first_row};
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (surface && SDL_GetSurfaceBlendMode(surface.get(), &mode) == 0) {
+        part.opaque_rows = opaque_rows(*surface);
+        if (mode == SDL_BLENDMODE_BLEND) {  // an opaque one is copied row by row as it is
+            part.runs = SpriteRuns(*surface);
+            if (!part.runs.empty()) {
+                surface.reset();
+            }
+        }
+    }
+    part.surface = std::move(surface);
+    return part;
+}
+
 ScaledSprites::Entry& ScaledSprites::insert(const ScaledKey& key, SurfacePtr surface,
                                             int first_row) {
-    const auto rows = surface ? opaque_rows(*surface) : std::pair<int, int>{0, 0};
-    return insert({key, std::move(surface), first_row, rows});
+    return insert(describe(key, std::move(surface), first_row));
 }
 
 ScaledSprites::Entry& ScaledSprites::insert(ScaledPart part) {
@@ -146,16 +161,16 @@ ScaledSprites::Entry& ScaledSprites::insert(ScaledPart part) {
     if (const auto found = index_.find(key); found != index_.end()) {
         erase(found->second);
     }
-    const std::size_t bytes = surface ? surface_bytes(*surface) : 0;
+    const std::size_t bytes = (surface ? surface_bytes(*surface) : 0) + part.runs.bytes();
     Entry entry;
     if (surface) {
         SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
         SDL_GetSurfaceBlendMode(surface.get(), &mode);
         entry.opaque = mode == SDL_BLENDMODE_NONE;
-        entry.opaque_rows = {part.opaque_rows.first + first_row,
-                             part.opaque_rows.second + first_row};
-        entry.first_row = first_row;
     }
+    entry.opaque_rows = {part.opaque_rows.first + first_row, part.opaque_rows.second + first_row};
+    entry.first_row = first_row;
+    entry.runs = std::move(part.runs);
     entry.surface = std::move(surface);
     entry.made_in_frame = frame_;
     order_.push_front({key, std::move(entry), bytes});
@@ -166,17 +181,19 @@ ScaledSprites::Entry& ScaledSprites::insert(ScaledPart part) {
     return order_.front().entry;
 }
 
-void ScaledSprites::reshape(const ScaledKey& key, SurfacePtr surface, int first_row) {
+void ScaledSprites::reshape(const ScaledKey& key, SurfacePtr surface, int first_row,
+                            SpriteRuns runs) {
     const auto found = index_.find(key);
-    if (found == index_.end() || !surface) {
+    if (found == index_.end() || (!surface && runs.empty())) {
         return;
     }
     Held& held = *found->second;
-    const std::size_t bytes = surface_bytes(*surface);
+    const std::size_t bytes = (surface ? surface_bytes(*surface) : 0) + runs.bytes();
     bytes_ += bytes - held.bytes;
     held.bytes = bytes;
     held.entry.surface = std::move(surface);
     held.entry.texture.reset();
+    held.entry.runs = std::move(runs);
     held.entry.first_row = first_row;
     trim(&held);
 }
@@ -187,6 +204,24 @@ void ScaledSprites::erase(Order::iterator held) {
     order_.erase(held);
 }
 
+SDL_Surface* ScaledSprites::picture(const ScaledKey& key) {
+    const auto found = index_.find(key);
+    if (found == index_.end()) {
+        return nullptr;
+    }
+    Held& held = *found->second;
+    if (!held.entry.surface && !held.entry.runs.empty()) {
+        held.entry.surface = held.entry.runs.surface();
+        if (held.entry.surface) {
+            const std::size_t bytes = surface_bytes(*held.entry.surface);
+            bytes_ += bytes;
+            held.bytes += bytes;
+            trim(&held);
+        }
+    }
+    return held.entry.surface.get();
+}
+
 void ScaledSprites::attach(const ScaledKey& key, TexturePtr texture) {
     const auto found = index_.find(key);
     if (found == index_.end() || !texture) {
@@ -194,9 +229,11 @@ void ScaledSprites::attach(const ScaledKey& key, TexturePtr texture) {
     }
     Held& held = *found->second;
     held.entry.texture = std::move(texture);
-    const std::size_t doubled = 2 * (held.entry.surface ? surface_bytes(*held.entry.surface) : 0);
-    bytes_ += doubled - held.bytes;
-    held.bytes = doubled;
+    // The texture holds a copy of every pixel.
+    const std::size_t pixels = static_cast<std::size_t>(held.entry.width()) *
+                               static_cast<std::size_t>(held.entry.rows_held()) * 4;
+    bytes_ += pixels;
+    held.bytes += pixels;
     trim(&held);
 }
 
@@ -248,7 +285,8 @@ SurfacePtr scale_sprite(SDL_Surface& page, const SDL_Rect& source, int w, int h,
         SDL_SetSurfaceBlendMode(out.get(), SDL_BLENDMODE_NONE);
     } else {
         SDL_SetSurfaceBlendMode(out.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetSurfaceRLE(out.get(), 1);
+        const bool ours = copies_directly(kept_in, format) && SpriteRuns::can_hold(w, h);
+        SDL_SetSurfaceRLE(out.get(), ours ? 0 : 1);
     }
     return out;
 }

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sprite_runs.h"
 
 namespace platform::sdl {
 
@@ -32,13 +33,18 @@ struct ScaledKey {
 };
 
 // A sprite scaled, or the rows [first_row, first_row + surface->h) of it, with its longest run
-// of opaque rows (counted in `surface`), found where it was made.
+// of opaque rows (counted in `surface`) and, when see-through, its runs, found where it was made.
 struct ScaledPart {
     ScaledKey key;
     SurfacePtr surface;
     int first_row = 0;
     std::pair<int, int> opaque_rows{0, 0};
+    SpriteRuns runs{};
 };
+
+// What a frame needs to know of a sprite just made, worked out wherever it was made. A
+// see-through one is held as its runs alone, as SDL's own encoding would hold it.
+ScaledPart describe(const ScaledKey& key, SurfacePtr surface, int first_row = 0);
 
 // Sprites already scaled to the size they are drawn at, so that the software renderer copies
 // them unscaled frame after frame. Bounded by bytes: the least recently used go first, but never
@@ -46,7 +52,8 @@ struct ScaledPart {
 class ScaledSprites {
   public:
     struct Entry {
-        SurfacePtr surface;
+        SurfacePtr surface;   // none for a see-through one until SDL must blend it
+        SpriteRuns runs;      // of a see-through one, which we copy ourselves
         TexturePtr texture;   // made only for turned drawing, which needs the renderer
         bool opaque = false;  // copied without blending unless faded
         // The longest run of rows in which every pixel is opaque: [first, second), counted in
@@ -58,12 +65,15 @@ class ScaledSprites {
         bool whole = false;
         long made_in_frame = 0;
 
+        int width() const { return surface ? surface->w : runs.width(); }
+        int rows_held() const { return surface ? surface->h : runs.height(); }
+        Uint32 format() const { return surface ? surface->format->format : runs.format(); }
         bool holds_rows(int from, int to) const {
-            return surface && from >= first_row && to <= first_row + surface->h;
+            return (surface || !runs.empty()) && from >= first_row && to <= first_row + rows_held();
         }
         // The opaque rows among those held, counted in the whole picture.
         std::pair<int, int> held_opaque_rows() const {
-            const int held_to = first_row + (surface ? surface->h : 0);
+            const int held_to = first_row + rows_held();
             return {std::max(opaque_rows.first, first_row), std::min(opaque_rows.second, held_to)};
         }
     };
@@ -83,11 +93,15 @@ class ScaledSprites {
     Entry& insert(const ScaledKey& key, SurfacePtr surface, int first_row = 0);
     // The same for a part made elsewhere, whose opaque rows are known already.
     Entry& insert(ScaledPart part);
+    // The entry's picture on a surface, for SDL to blend: made again from its runs when it is
+    // held as those alone, and kept from then on. Its transparent pixels come back as 0, which
+    // blending never shows, but turning would: it smooths across them.
+    SDL_Surface* picture(const ScaledKey& key);
     // Gives an entry its texture; counted against the budget like the surface.
     void attach(const ScaledKey& key, TexturePtr texture);
-    // Gives an entry a new surface holding rows [first_row, ...) of its picture, keeping the
-    // entry itself (so what the frame has found stays valid); its texture goes.
-    void reshape(const ScaledKey& key, SurfacePtr surface, int first_row);
+    // Gives an entry a new surface holding rows [first_row, ...) of its picture, and its runs,
+    // keeping the entry itself (so what the frame has found stays valid); its texture goes.
+    void reshape(const ScaledKey& key, SurfacePtr surface, int first_row, SpriteRuns runs);
     long frame() const { return frame_; }
 
     std::size_t bytes() const { return bytes_; }
@@ -128,8 +142,9 @@ Uint32 with_alpha(Uint32 format);
 
 // `source` of `page` scaled to `w` x `h` with bilinear filtering, mirrored as asked, in the
 // pixel `format` it will be copied onto (the page's own when not given), with an alpha channel
-// added when it has see-through pixels. Fully opaque results copy without blending; others are
-// run-length encoded, so transparent runs cost nothing and opaque ones are plain copies.
+// added when it has see-through pixels. Fully opaque results copy without blending. Others
+// blend; those we cannot copy ourselves onto `format` are left to SDL's run-length encoding,
+// so that their transparent runs cost nothing there either.
 SurfacePtr scale_sprite(SDL_Surface& page, const SDL_Rect& source, int w, int h, bool mirror_x,
                         bool mirror_y, Uint32 format = SDL_PIXELFORMAT_UNKNOWN);
 // The sprite `key` names, made from its `page`.
