@@ -12,7 +12,19 @@ bool japanese_on(const engine::Scene& scene, std::string_view object_name) {
     return localization != nullptr && localization->IsJapanese();
 }
 
+void Sprite_Change_Script::on_create() {
+    // A copy made during a frame is drawn in it before its first frame step, so it takes its
+    // face now when the language is known already; a scene being made learns it only later.
+    if (scene().find_component<LocalizationController>("_ScriptFolder") != nullptr) {
+        show_face();
+    }
+}
+
 void Sprite_Change_Script::on_start() {
+    show_face();
+}
+
+void Sprite_Change_Script::show_face() {
     if (auto* sprite = object().get_component<engine::SpriteRenderer>()) {
         sprite->sprite = japanese_on(scene()) ? Sprite_Change_j : Sprite_Change_e;
     }

@@ -361,9 +361,9 @@ TEST_F(AssetgenOutput, EachAtlasPageHoldsOneGroupOfPicturesShownTogether) {
     }
 }
 
-// Pages are read side by side, so a big group is several pages of at most 4 MB decoded, bar a
-// page that holds one picture bigger than that.
-TEST_F(AssetgenOutput, BigGroupsComeInPagesOfAtMostFourMegabytes) {
+// Pages are read side by side, so a big group is several pages of at most 4 MB decoded, and a
+// group of texts pages of 1 MB, bar a page that holds one picture bigger than that.
+TEST_F(AssetgenOutput, BigGroupsComeInPagesOfAtMostFourMegabytesTextsOfOne) {
     std::vector<int> pictures(atlases_.size(), 0);
     for (const auto& [name, s] : manifest_["sprites"].items()) {
         ++pictures[s["atlas"].get<std::size_t>()];
@@ -371,9 +371,10 @@ TEST_F(AssetgenOutput, BigGroupsComeInPagesOfAtMostFourMegabytes) {
     for (std::size_t atlas = 0; atlas < atlases_.size(); ++atlas) {
         const long pixels = long{cairo_image_surface_get_width(atlases_[atlas].get())} *
                             cairo_image_surface_get_height(atlases_[atlas].get());
+        const std::string group = manifest_["atlas_groups"][atlas];
         if (pictures[atlas] > 1) {
-            EXPECT_LE(pixels, 1L << 20)
-                << "atlas " << atlas << " of " << manifest_["atlas_groups"][atlas];
+            EXPECT_LE(pixels, group.starts_with("txt") ? 1L << 18 : 1L << 20)
+                << "atlas " << atlas << " of " << group;
         }
     }
     const json& groups = manifest_["atlas_groups"];

@@ -82,4 +82,24 @@ TEST(LanguageFace, SpriteTakesTheFaceOfTheLanguage) {
     }
 }
 
+// A copy made during a frame is drawn in that frame, before its first frame step: it shows the
+// face of the language from the start, never the other one for a frame.
+TEST(LanguageFace, ACopyMadeDuringAFrameShowsItsFaceFromTheStart) {
+    for (const char* language : {"ja", "fr"}) {
+        GameWorld world;
+        world.device().language = language;
+        world.start_scene("ShellMain");
+        world.step();
+        engine::GameObject* banner = world.scene().instantiate("house_banner").get();
+        ASSERT_NE(banner, nullptr);
+        const auto faces = banner->components_in_children<shell::Sprite_Change_Script>();
+        ASSERT_EQ(faces.size(), 1u);
+        const shell::Sprite_Change_Script& face = *faces.front();
+        engine::GameObject* words = &face.object();
+        EXPECT_EQ(words->get_component<engine::SpriteRenderer>()->sprite,
+                  std::string(language) == "ja" ? face.Sprite_Change_j : face.Sprite_Change_e)
+            << language;
+    }
+}
+
 }  // namespace

@@ -104,14 +104,16 @@ void pack_group(std::vector<PackItem>& items, const std::string& group, int max_
 
 }  // namespace
 
-Packing pack_shelves(std::vector<PackItem> items, int max_side, int padding, long max_page_pixels) {
+Packing pack_shelves(std::vector<PackItem> items, int max_side, int padding, long max_page_pixels,
+                     long max_text_page_pixels) {
     std::map<std::string, std::vector<PackItem>> groups;
     for (PackItem& item : items) {
         groups[atlas_group(item.name)].push_back(std::move(item));
     }
     Packing packing;
     for (auto& [group, members] : groups) {
-        pack_group(members, group, max_side, padding, max_page_pixels, packing);
+        const long limit = group.starts_with("txt") ? max_text_page_pixels : max_page_pixels;
+        pack_group(members, group, max_side, padding, limit, packing);
     }
     std::sort(packing.placements.begin(), packing.placements.end(),
               [](const Placement& a, const Placement& b) { return a.name < b.name; });

@@ -41,8 +41,9 @@ std::string atlas_group(const std::string& sprite_name);
 
 // Shelf packing, tallest first and by name among equals, so the result depends only on the set
 // of items. Sprites of different groups never share a page, and a group's page holds no more
-// than `max_page_pixels` unless one sprite alone is bigger. Every sprite gets `padding` free
-// pixels on each side for edge extrusion.
-Packing pack_shelves(std::vector<PackItem> items, int max_side, int padding, long max_page_pixels);
+// than `max_page_pixels` (`max_text_page_pixels` for texts) unless one sprite alone is bigger.
+// Every sprite gets `padding` free pixels on each side for edge extrusion.
+Packing pack_shelves(std::vector<PackItem> items, int max_side, int padding, long max_page_pixels,
+                     long max_text_page_pixels);
 
 }  // namespace assetgen

@@ -457,8 +457,8 @@ void generate(const Catalogue& catalogue, const Options& options) {
         pictures.emplace(name, render(def));
         items.push_back({name, def.w, def.h});
     }
-    const Packing packing =
-        pack_shelves(std::move(items), kAtlasMaxSide, kAtlasPadding, kAtlasPagePixels);
+    const Packing packing = pack_shelves(std::move(items), kAtlasMaxSide, kAtlasPadding,
+                                         kAtlasPagePixels, kTextPagePixels);
 
     fs::create_directories(options.out);
     const std::vector<std::string> atlas_files = write_atlases(packing, pictures, options.out);

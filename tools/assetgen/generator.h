@@ -11,6 +11,9 @@ inline constexpr int kAtlasMaxSide = 4096;
 inline constexpr int kAtlasPadding = 2;
 // Four megabytes decoded: big groups come in several pages, which the game reads side by side.
 inline constexpr long kAtlasPagePixels = 1L << 20;
+// One megabyte for texts: a few show at a time, some long after the scene starts (a banner's
+// words), and the frame that first shows one waits for its page to be read.
+inline constexpr long kTextPagePixels = 1L << 18;
 inline constexpr int kPixelsPerUnit = 100;
 
 struct Options {
