@@ -56,7 +56,8 @@ class SpriteRuns {
     Columns widest_opaque(int y) const { return widest_[static_cast<std::size_t>(y)]; }
     // Rows [from, to) alone, as `copy_rows` cuts their surface.
     SpriteRuns rows(int from, int to) const;
-    // The picture on a surface again, transparent pixels as 0, for SDL to blend or turn.
+    // The picture on a surface again, for SDL to blend faded or tinted: it shows the same, though
+    // transparent pixels lose their colour.
     SurfacePtr surface() const;
     std::size_t bytes() const {
         return runs_.size() * sizeof(Run) + starts_.size() * sizeof(std::size_t) +
