@@ -86,6 +86,19 @@ bool worth_cutting(std::size_t row_bytes, int height, HiddenRows::Rows kept) {
     return row_bytes * cut >= Painter::kKeepRowsFromBytes;
 }
 
+// The rows each sprite to be made keeps, from the span its frames show of it: one row stands in
+// when none shows, and the whole picture when cutting would save too little.
+void settle_rows_to_keep(std::map<ScaledKey, HiddenRows::Rows>& keep) {
+    for (auto& [key, rows] : keep) {
+        if (rows.first >= rows.second) {
+            rows = {0, 1};
+        }
+        if (!worth_cutting(static_cast<std::size_t>(key.w) * 4, key.h, rows)) {
+            rows = {0, key.h};
+        }
+    }
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer& renderer, const engine::AssetCatalog& assets, engine::Log& log,
@@ -280,14 +293,7 @@ void Painter::read_ahead(const engine::Camera& camera,
                              soon->top + soon->opaque.second);
             }
         }
-        for (auto& [key, rows_kept] : keep) {
-            if (rows_kept.first >= rows_kept.second) {
-                rows_kept = {0, 1};  // all hidden: one row stands in
-            }
-            if (!worth_cutting(static_cast<std::size_t>(key.w) * 4, key.h, rows_kept)) {
-                rows_kept = {0, key.h};
-            }
-        }
+        settle_rows_to_keep(keep);
     }
     start_reading(wanted, target, keep, kReadAheadSeconds);
 }
@@ -522,14 +528,7 @@ void Painter::plan_rows_to_keep(const SDL_Surface& target) {
                           blit->top + opaque.second);
         }
     }
-    for (auto& [key, rows] : keep_) {
-        if (rows.first >= rows.second) {
-            rows = {0, 1};  // all hidden: one row stands in
-        }
-        if (!worth_cutting(static_cast<std::size_t>(key.w) * 4, key.h, rows)) {
-            rows = {0, key.h};
-        }
-    }
+    settle_rows_to_keep(keep_);
 }
 
 void Painter::take_ready(std::map<ScaledKey, Ready>::iterator ready) {
