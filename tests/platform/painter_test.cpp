@@ -131,12 +131,15 @@ TEST_P(PainterTest, NegativeXScaleMirrorsAndRotationTurnsCounterClockwise) {
     EXPECT_EQ(at(85, 50), 'b');
     EXPECT_EQ(at(115, 50), 'r');
 
-    DrawItem turned = sprite("half", {0, 0}, {10, 10});
-    turned.rotation = 90;  // the red left half swings down
-    paint({turned});
-    EXPECT_EQ(at(100, 65), 'r');
-    EXPECT_EQ(at(100, 35), 'b');
-    EXPECT_EQ(at(85, 50), 's');
+    // A quarter turn is SDL's, any other the painter's own, both the same way.
+    for (const float rotation : {90.0f, 80.0f}) {
+        DrawItem turned = sprite("half", {0, 0}, {10, 10});
+        turned.rotation = rotation;  // the red left half swings down
+        paint({turned});
+        EXPECT_EQ(at(100, 65), 'r') << rotation;
+        EXPECT_EQ(at(100, 35), 'b') << rotation;
+        EXPECT_EQ(at(85, 50), 's') << rotation;
+    }
 }
 
 TEST_P(PainterTest, AlphaBlendsAndLaterItemsCoverEarlierOnes) {

@@ -11,9 +11,14 @@
 
 #include "engine/log.h"
 #include "engine/text_layout.h"
+#include "platform/sdl/turned_sprite.h"
 
 namespace platform::sdl {
 namespace {
+
+bool untinted(SDL_Color mod) {
+    return mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+}
 
 Uint8 to_byte(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -802,9 +807,9 @@ void Painter::copy_scaled(const engine::SpriteFrame& frame, const Placement& pla
 bool Painter::copied_by_us(const Blit& blit, const SDL_Surface& target) {
     const ScaledSprites::Entry& entry = *blit.entry;
     const SDL_Color mod = blit.mod;
-    // Tinted, faded or turned pictures are left to SDL, as is a screen that must be locked.
-    return blit.rotation == 0 && mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255 &&
-           !SDL_MUSTLOCK(&target) && (entry.opaque || !entry.runs.empty()) &&
+    // Tinted or faded pictures are left to SDL, as is a screen that must be locked.
+    return blit.rotation == 0 && untinted(mod) && !SDL_MUSTLOCK(&target) &&
+           (entry.opaque || !entry.runs.empty()) &&
            copies_directly(entry.format(), target.format->format);
 }
 
@@ -888,33 +893,52 @@ void Painter::copy_blit(SDL_Surface& target, const Blit& blit) {
     }
 }
 
-void Painter::turn_blit(const SDL_Surface& target, const Blit& blit) {
-    // Turning is left to the renderer, drawing into the same surface straight away.
+void Painter::turn_blit(SDL_Surface& target, const Blit& blit) {
+    SDL_Surface* picture = turnable(blit, target);
+    if (picture == nullptr) {
+        return;
+    }
+    const SDL_Color mod = blit.mod;
+    // The world turns counter-clockwise with y up; the screen clockwise with y down.
+    const double degrees = -static_cast<double>(blit.rotation);
+    // Ours needs an alpha channel to leave the corners a turn uncovers alone.
+    if (untinted(mod) && !SDL_MUSTLOCK(&target) && turns_by_us(degrees) &&
+        picture->format->Amask != 0 &&
+        copies_directly(picture->format->format, target.format->format)) {
+        turn_sprite(*picture, target, {blit.left, blit.top, blit.pivot, degrees});
+        return;
+    }
+    // The rest is left to the renderer, drawing into the same surface straight away.
     ScaledSprites::Entry& entry = *blit.entry;
     if (!entry.texture) {
-        // Smoothing as it turns reads the colour of transparent pixels too, which a sprite held
-        // as its runs has let go: it is scaled again for its texture.
-        SurfacePtr scaled = entry.surface ? nullptr : scale_now(blit.key, target);
-        SDL_Surface* picture = entry.surface ? entry.surface.get() : scaled.get();
-        if (picture == nullptr) {
-            return;
-        }
         SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
         scaled_.attach(blit.key, TexturePtr(SDL_CreateTextureFromSurface(&renderer_, picture)));
         if (!entry.texture) {
             return;
         }
     }
-    const SDL_Color mod = blit.mod;
     SDL_Texture* texture = entry.texture.get();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(texture, mod.a);
     const SDL_FRect at{static_cast<float>(blit.left), static_cast<float>(blit.top),
                        static_cast<float>(blit.key.w), static_cast<float>(blit.key.h)};
-    SDL_RenderCopyExF(&renderer_, texture, nullptr, &at, -static_cast<double>(blit.rotation),
-                      &blit.pivot, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(&renderer_, texture, nullptr, &at, degrees, &blit.pivot, SDL_FLIP_NONE);
     SDL_RenderFlush(&renderer_);
+}
+
+SDL_Surface* Painter::turnable(const Blit& blit, const SDL_Surface& target) {
+    ScaledSprites::Entry& entry = *blit.entry;
+    if (entry.runs.empty() && entry.surface && entry.first_row == 0 &&
+        entry.surface->h == blit.key.h) {
+        return entry.surface.get();
+    }
+    // Held as its runs, it has let go of its transparent pixels' colour, which smoothing reads;
+    // or it holds only some rows: it is scaled again.
+    if (!entry.turning) {
+        scaled_.attach(blit.key, scale_now(blit.key, target));
+    }
+    return entry.turning.get();
 }
 
 void Painter::draw_text(const engine::Camera& camera, const engine::DrawItem& item) {

@@ -139,7 +139,9 @@ class Painter {
     void cover_columns(const Blit& blit);
     void copy_blit(SDL_Surface& target, const Blit& blit);
     void copy_by_us(SDL_Surface& target, const Blit& blit) const;
-    void turn_blit(const SDL_Surface& target, const Blit& blit);
+    void turn_blit(SDL_Surface& target, const Blit& blit);
+    // The picture with every pixel, as turning needs it.
+    SDL_Surface* turnable(const Blit& blit, const SDL_Surface& target);
     ScaledSprites::Entry* scaled_for(const Blit& blit, const SDL_Surface& target);
     // `key`'s sprite scaled from its page, read now if need be.
     SurfacePtr scale_now(const ScaledKey& key, const SDL_Surface& target);

@@ -193,6 +193,7 @@ void ScaledSprites::reshape(const ScaledKey& key, SurfacePtr surface, int first_
     held.bytes = bytes;
     held.entry.surface = std::move(surface);
     held.entry.texture.reset();
+    held.entry.turning.reset();
     held.entry.runs = std::move(runs);
     held.entry.first_row = first_row;
     trim(&held);
@@ -213,10 +214,7 @@ SDL_Surface* ScaledSprites::picture(const ScaledKey& key) {
     if (!held.entry.surface && !held.entry.runs.empty()) {
         held.entry.surface = held.entry.runs.surface();
         if (held.entry.surface) {
-            const std::size_t bytes = surface_bytes(*held.entry.surface);
-            bytes_ += bytes;
-            held.bytes += bytes;
-            trim(&held);
+            add_bytes(held, surface_bytes(*held.entry.surface));
         }
     }
     return held.entry.surface.get();
@@ -230,10 +228,24 @@ void ScaledSprites::attach(const ScaledKey& key, TexturePtr texture) {
     Held& held = *found->second;
     held.entry.texture = std::move(texture);
     // The texture holds a copy of every pixel.
-    const std::size_t pixels = static_cast<std::size_t>(held.entry.width()) *
-                               static_cast<std::size_t>(held.entry.rows_held()) * 4;
-    bytes_ += pixels;
-    held.bytes += pixels;
+    add_bytes(held, static_cast<std::size_t>(held.entry.width()) *
+                        static_cast<std::size_t>(held.entry.rows_held()) * 4);
+}
+
+void ScaledSprites::attach(const ScaledKey& key, SurfacePtr turning) {
+    const auto found = index_.find(key);
+    if (found == index_.end() || !turning) {
+        return;
+    }
+    Held& held = *found->second;
+    const std::size_t bytes = surface_bytes(*turning);
+    held.entry.turning = std::move(turning);
+    add_bytes(held, bytes);
+}
+
+void ScaledSprites::add_bytes(Held& held, std::size_t bytes) {
+    bytes_ += bytes;
+    held.bytes += bytes;
     trim(&held);
 }
 

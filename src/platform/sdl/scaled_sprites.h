@@ -52,9 +52,12 @@ ScaledPart describe(const ScaledKey& key, SurfacePtr surface, int first_row = 0)
 class ScaledSprites {
   public:
     struct Entry {
-        SurfacePtr surface;   // none for a see-through one until SDL must blend it
-        SpriteRuns runs;      // of a see-through one, which we copy ourselves
-        TexturePtr texture;   // made only for turned drawing, which needs the renderer
+        SurfacePtr surface;  // none for a see-through one until SDL must blend it
+        SpriteRuns runs;     // of a see-through one, which we copy ourselves
+        // Every pixel of one held as its runs, once it is drawn turned: smoothing reads the
+        // colour of transparent pixels too.
+        SurfacePtr turning;
+        TexturePtr texture;   // for turned drawing that SDL's renderer does, tinted or faded
         bool opaque = false;  // copied without blending unless faded
         // The longest run of rows in which every pixel is opaque: [first, second), counted in
         // the whole picture.
@@ -97,10 +100,13 @@ class ScaledSprites {
     // held as those alone, and kept from then on. Its transparent pixels come back as 0, which
     // blending never shows, but turning would: it smooths across them.
     SDL_Surface* picture(const ScaledKey& key);
-    // Gives an entry its texture; counted against the budget like the surface.
+    // Gives an entry its texture, or its every pixel for turning; counted against the budget
+    // like the surface.
     void attach(const ScaledKey& key, TexturePtr texture);
+    void attach(const ScaledKey& key, SurfacePtr turning);
     // Gives an entry a new surface holding rows [first_row, ...) of its picture, and its runs,
-    // keeping the entry itself (so what the frame has found stays valid); its texture goes.
+    // keeping the entry itself (so what the frame has found stays valid); what it kept for
+    // turning goes.
     void reshape(const ScaledKey& key, SurfacePtr surface, int first_row, SpriteRuns runs);
     long frame() const { return frame_; }
 
@@ -120,6 +126,7 @@ class ScaledSprites {
     void touch(Held& held) const;
     void trim(const Held* keep);
     void erase(Order::iterator held);
+    void add_bytes(Held& held, std::size_t bytes);
 
     std::size_t budget_;
     std::size_t bytes_ = 0;
