@@ -155,6 +155,16 @@ TEST(ScaledSprites, KeepsWhatTheFrameUsesAndDropsWhatNoFrameHasUsedForAWhile) {
     EXPECT_EQ(cache.size(), 1u);
     EXPECT_NE(cache.find(key(4)), nullptr);
     EXPECT_EQ(cache.bytes(), 400u);
+
+    // Small ones may be given longer.
+    cache.insert(key(5), square(5));
+    cache.begin_frame(10);
+    cache.drop_idle(3, 100, 20);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_NE(cache.find(key(5)), nullptr);
+    cache.begin_frame(31);  // last used at 10
+    cache.drop_idle(3, 100, 20);
+    EXPECT_EQ(cache.size(), 0u);
 }
 
 // A strip opaque below a see-through edge, as a hill against the sky is.

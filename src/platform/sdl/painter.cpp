@@ -423,7 +423,7 @@ void Painter::paint(const engine::Camera& camera, const engine::DrawList& items)
         plan_rows_to_keep(*target);
         make_missing_sprites();
         copy_planned(*target);
-        scaled_.drop_idle(kScaledIdleSeconds);
+        scaled_.drop_idle(kScaledIdleSeconds, kSmallScaledBytes, kSmallScaledIdleSeconds);
     } else {
         SDL_SetRenderDrawColor(&renderer_, kBackground.r, kBackground.g, kBackground.b,
                                kBackground.a);

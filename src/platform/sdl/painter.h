@@ -47,6 +47,10 @@ class Painter {
     static constexpr std::size_t kScaledBudgetScreens = 13;
     // A scaled sprite not drawn for this long is dropped: a set left behind, a car gone by.
     static constexpr double kScaledIdleSeconds = 3;
+    // One this small stays longer: a button's lit face, shown every few seconds in turn, would
+    // otherwise cost a read of its whole page each time.
+    static constexpr std::size_t kSmallScaledBytes = std::size_t{64} << 10;
+    static constexpr double kSmallScaledIdleSeconds = 60;
     // A new scaled sprite keeps only the rows that show when that saves at least this much.
     static constexpr std::size_t kKeepRowsFromBytes = std::size_t{64} << 10;
     // A page larger than this (a piece of a background set) is let go as soon as its sprites

@@ -108,10 +108,12 @@ void ScaledSprites::begin_frame(double now) {
     now_ = now;
 }
 
-void ScaledSprites::drop_idle(double idle_seconds) {
+void ScaledSprites::drop_idle(double idle_seconds, std::size_t small_bytes,
+                              double small_idle_seconds) {
     for (auto held = order_.begin(); held != order_.end();) {
         const auto next = std::next(held);
-        if (held->frame != frame_ && now_ - held->used_at > idle_seconds) {
+        const double idle = held->bytes <= small_bytes ? small_idle_seconds : idle_seconds;
+        if (held->frame != frame_ && now_ - held->used_at > idle) {
             erase(held);
         }
         held = next;

@@ -85,8 +85,9 @@ class ScaledSprites {
 
     // Starts a frame at `now` (seconds): what it finds or inserts stays until the next one.
     void begin_frame(double now);
-    // Drops the entries no frame has used for longer than `idle_seconds`.
-    void drop_idle(double idle_seconds);
+    // Drops the entries no frame has used for longer than `idle_seconds`, or, for those that
+    // hold at most `small_bytes`, longer than `small_idle_seconds`.
+    void drop_idle(double idle_seconds, std::size_t small_bytes = 0, double small_idle_seconds = 0);
     void set_budget(std::size_t budget_bytes) { budget_ = budget_bytes; }
 
     // The entry, now the most recently used; null when not held.
