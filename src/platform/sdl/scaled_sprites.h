@@ -57,7 +57,7 @@ class ScaledSprites {
         // Every pixel of one held as its runs, once it is drawn turned: smoothing reads the
         // colour of transparent pixels too.
         SurfacePtr turning;
-        TexturePtr texture;   // for turned drawing that SDL's renderer does, tinted or faded
+        TexturePtr texture;   // for the turns SDL's renderer draws: tinted, faded, quarter turns
         bool opaque = false;  // copied without blending unless faded
         // The longest run of rows in which every pixel is opaque: [first, second), counted in
         // the whole picture.
