@@ -134,7 +134,7 @@ void turn_sprite(const SDL_Surface& sprite, SDL_Surface& target, const Turn& tur
     const double centre_x = turn.left + static_cast<double>(turn.pivot.x);
     const double centre_y = turn.top + static_cast<double>(turn.pivot.y);
 
-    // Where the screen's pixel nearest the pivot falls on the sprite, from its pixels' centres.
+    // Where the screen pixel the pivot lies in falls on the sprite, from its pixels' centres.
     const int from_x = static_cast<int>(std::floor(centre_x));
     const int from_y = static_cast<int>(std::floor(centre_y));
     const double off_x = from_x + 0.5 - centre_x;

@@ -13,13 +13,13 @@ struct Turn {
     double degrees = 0;
 };
 
-// Whether `turn_sprite` draws this turn: SDL turns by whole quarter turns without smoothing, and
+// Whether `turn_sprite` draws this turn: SDL draws whole quarter turns by a way of its own, and
 // those stay with it.
 bool turns_by_us(double degrees);
 
 // Draws `sprite` turned onto `target` with smoothing, as SDL's software renderer draws it for an
 // untinted sprite with blending: each screen pixel's place on the sprite is found in 16.16 fixed
-// point, stepping along rows and columns from the pixel nearest the pivot; the four sprite pixels
+// point, stepping along rows and columns from the pixel the pivot lies in; the four sprite pixels
 // around it are mixed across, then down; screen pixels whose four would reach past the sprite's
 // edge are left alone; the mix is blended as SDL blends a sprite that is not run-length encoded.
 // SDL works out a pixel's place a little more finely than that, so on a 90-pixel sprite about
