@@ -11,6 +11,7 @@
 
 #include "engine/log.h"
 #include "engine/text_layout.h"
+#include "platform/sdl/pixel_rows.h"
 #include "platform/sdl/turned_sprite.h"
 
 namespace platform::sdl {
@@ -836,10 +837,6 @@ void Painter::cover_columns(const Blit& blit) {
 
 void Painter::copy_by_us(SDL_Surface& target, const Blit& blit) const {
     const ScaledSprites::Entry& entry = *blit.entry;
-    const auto pixels = [](const SDL_Surface& surface, int row) {
-        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) +
-                                         static_cast<std::ptrdiff_t>(row) * surface.pitch);
-    };
     const int held_from = blit.top + entry.first_row;
     const int held_rows = entry.rows_held();
     std::size_t noted = *blit.covered_from;
@@ -850,10 +847,10 @@ void Painter::copy_by_us(SDL_Surface& target, const Blit& blit) const {
                 continue;
             }
             if (entry.opaque) {
-                copy_opaque_row(pixels(*entry.surface, held), entry.surface->w, pixels(target, row),
-                                blit.left, target.w, covered_log_[noted]);
+                copy_opaque_row(pixel_row(*entry.surface, held), entry.surface->w,
+                                pixel_row(target, row), blit.left, target.w, covered_log_[noted]);
             } else {
-                copy_row(entry.runs, held, pixels(target, row), blit.left, target.w,
+                copy_row(entry.runs, held, pixel_row(target, row), blit.left, target.w,
                          covered_log_[noted]);
             }
         }

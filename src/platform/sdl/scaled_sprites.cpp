@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/sdl/pixel_rows.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -12,9 +14,7 @@ std::size_t surface_bytes(const SDL_Surface& surface) {
 }
 
 std::span<Uint32> row(SDL_Surface& surface, int y) {
-    auto* start =
-        static_cast<Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
-    return {reinterpret_cast<Uint32*>(start), static_cast<std::size_t>(surface.w)};
+    return {pixel_row(surface, y), static_cast<std::size_t>(surface.w)};
 }
 
 void mirror(SDL_Surface& surface, bool mirror_x, bool mirror_y) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "platform/sdl/pixel_rows.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -39,9 +41,7 @@ SpriteRuns::SpriteRuns(SDL_Surface& surface) {
     starts_.reserve(static_cast<std::size_t>(surface.h) + 1);
     widest_.reserve(static_cast<std::size_t>(surface.h));
     for (int y = 0; y < surface.h; ++y) {
-        const auto* pixels =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
-                                            static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        const Uint32* pixels = pixel_row(surface, y);
         starts_.push_back(runs_.size());
         const auto add = [&](int from, int to, bool opaque) {
             const auto at = static_cast<std::uint32_t>(pixels_.size());
@@ -130,8 +130,7 @@ SurfacePtr SpriteRuns::surface() const {
     }
     SDL_FillRect(made.get(), nullptr, 0);
     for (int y = 0; y < height(); ++y) {
-        auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(made->pixels) +
-                                                 static_cast<std::ptrdiff_t>(y) * made->pitch);
+        Uint32* pixels = pixel_row(*made, y);
         for (const Run& run : row(y)) {
             std::copy(this->pixels(run), this->pixels(run) + (run.to - run.from),
                       pixels + run.from);

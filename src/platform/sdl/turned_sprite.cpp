@@ -1,5 +1,7 @@
 #include "platform/sdl/turned_sprite.h"
 
+#include "platform/sdl/pixel_rows.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,16 +17,6 @@ namespace platform::sdl {
 namespace {
 
 constexpr std::int64_t kOne = 1 << 16;  // one pixel in 16.16 fixed point
-
-const Uint32* row_of(const SDL_Surface& surface, int y) {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
-                                           static_cast<std::ptrdiff_t>(y) * surface.pitch);
-}
-
-Uint32* row_of(SDL_Surface& surface, int y) {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) +
-                                     static_cast<std::ptrdiff_t>(y) * surface.pitch);
-}
 
 // One byte of four pixels, mixed across by `across` then down by `down`, each in 1/65536ths.
 [[maybe_unused]] Uint32 mix(Uint32 top_left, Uint32 top_right, Uint32 bottom_left,
@@ -180,12 +172,12 @@ void turn_sprite(const SDL_Surface& sprite, SDL_Surface& target, const Turn& tur
         const auto [down_from, down_to] = steps_within(row_y, -step_sin, 0, rows_end, most);
         const std::int64_t from = std::max({across_from, down_from, std::int64_t{0}});
         const std::int64_t to = std::min({across_to, down_to, most});
-        Uint32* screen = row_of(target, y) + first_x;
+        Uint32* screen = pixel_row(target, y) + first_x;
         for (std::int64_t k = from; k <= to; ++k) {
             const std::int64_t at_x = row_x + step_cos * k;
             const std::int64_t at_y = row_y - step_sin * k;
             const int column = static_cast<int>(at_x >> 16);
-            const Uint32* upper = row_of(sprite, static_cast<int>(at_y >> 16)) + column;
+            const Uint32* upper = pixel_row(sprite, static_cast<int>(at_y >> 16)) + column;
             const Uint32* lower = reinterpret_cast<const Uint32*>(
                 reinterpret_cast<const Uint8*>(upper) + sprite.pitch);
             if (((upper[0] | upper[1] | lower[0] | lower[1]) >> 24) == 0) {
