@@ -8,7 +8,10 @@ namespace engine {
 namespace {
 
 std::string quoted(std::string_view name) {
-    return "'" + std::string(name) + "'";
+    std::string text;
+    text.reserve(name.size() + 2);
+    text.append(1, '\'').append(name).append(1, '\'');
+    return text;
 }
 
 // Several problems still make one line; the first few say enough to start mending.
@@ -16,7 +19,7 @@ std::string one_line(const std::vector<std::string>& problems) {
     constexpr std::size_t kShown = 3;
     std::string line = "templates: ";
     for (std::size_t i = 0; i < problems.size() && i < kShown; ++i) {
-        line += (i == 0 ? "" : "; ") + problems[i];
+        line.append(i == 0 ? "" : "; ").append(problems[i]);
     }
     if (problems.size() > kShown) {
         line += "; and " + std::to_string(problems.size() - kShown) + " more";
