@@ -88,6 +88,7 @@ engine::Routine TwoLaneStream::jikansa2() {
 }
 
 void TwoLaneStream::place_new(float x, float y, float z, bool mirrored) {
+    on_new_vehicle();
     car_shitei = scene().random().range(0, car_variation);
     if (car_shitei < 0 || static_cast<std::size_t>(car_shitei) >= car.size()) {
         return;
