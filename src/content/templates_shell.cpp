@@ -13,6 +13,7 @@
 #include "engine/templates.h"
 #include "menus/PopUp_close_Script.h"
 #include "shell/Audio_Controller.h"
+#include "shell/GateLock.h"
 #include "shell/ID_Controller.h"
 #include "shell/LocalizationController.h"
 #include "shell/ScreenAnchor.h"
@@ -181,6 +182,7 @@ void add_script_folder(engine::Scene& scene) {
     folder.add_component<shell::Audio_Controller>();
     folder.add_component<shell::ID_Controller>();
     folder.add_component<shell::SoundSetting>();
+    folder.add_component<shell::GateLock>();
 }
 
 void add_localization(engine::Scene& scene) {
