@@ -17,11 +17,14 @@
 
 #include "app/game.h"
 #include "app/headless_host.h"
+#include "app/settle_device.h"
 #include "engine/asset_catalog.h"
 #include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/modal.h"
 #include "engine/scene.h"
+#include "platform/desktop_device.h"
+#include "platform/network.h"
 
 namespace {
 
@@ -114,8 +117,7 @@ Tally run_seed(std::uint64_t seed, const fs::path& assets_dir) {
     setup.options.seed = seed;
     setup.options.fps = kFps;
     setup.options.date = engine::Date{2027, 1, 1};
-    setup.device.date = setup.options.date;
-    setup.device.language = seed % 2 == 0 ? "ja" : "en";
+    setup.options.language = seed % 2 == 0 ? "ja" : "en";
     setup.data_dir = data;
     const std::vector<app::ScriptAction> taps = script.actions;
     setup.script = std::move(script);
@@ -124,8 +126,12 @@ Tally run_seed(std::uint64_t seed, const fs::path& assets_dir) {
     Tally tally;
     engine::Log log;
     app::HeadlessHost host(kWidth, kHeight, kFps);
+    platform::InterfaceScan network;
+    platform::DesktopDevice device(
+        app::settle_device(setup.options, "en"), setup.game_folder,
+        [&host](const std::string& address) { return host.launch(address); }, network, log);
     {
-        app::Game game(std::move(setup), assets, host, log);
+        app::Game game(std::move(setup), assets, host, device, log);
         if (auto problem = game.start()) {
             std::cerr << "popup_taps: " << *problem << "\n";
             return tally;
