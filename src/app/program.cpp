@@ -144,7 +144,7 @@ int run_program(int argc, char** argv) {
         if (!options.headless) {
             std::string error;
             if (auto window = platform::sdl::Window::open(
-                    {"Poppo", options.window_width, options.window_height, false, {}}, error)) {
+                    {"Poppo", options.window_width, options.window_height, false, {}, {}}, error)) {
                 const std::string language =
                     options.language ? *options.language : platform::sdl::system_language();
                 show_busy_notice(*window, assets, language, log);
