@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/pieces.h"
 #include "content/road.h"
 #include "effects/jimetsuScript.h"
 #include "engine/animator.h"
@@ -28,6 +29,7 @@
 #include "road/tyrano_tap.h"
 #include "road/ufo_tap.h"
 #include "road/work_tap.h"
+#include "special/sp_Freight_BTN.h"
 
 namespace content {
 namespace {
@@ -129,17 +131,6 @@ Graph bounce_graph(const std::string& picture) {
                       false,
                       {picture},
                       {{0, 1, 0.6f, 0}, {0.45f, 1, 0, 0}, {0.7f, 1, 0.15f, 0}, {1, 1, 0, 0}}}};
-    return graph;
-}
-
-Graph heart_graph() {
-    auto graph = std::make_shared<engine::AnimationGraph>();
-    graph->entry = "rise";
-    graph->states = {{"rise",
-                      1.0f,
-                      false,
-                      {"heart_icon"},
-                      {{0, 0.4f, 0, 0}, {0.25f, 1.3f, 0.4f, 0}, {1, 1, 1.2f, 0}}}};
     return graph;
 }
 
@@ -279,14 +270,8 @@ void register_characters(engine::TemplateCatalog& catalog) {
 constexpr Picture kFreight{18.2f * 31.97f / 20.48f, 2.1f * 31.97f / 20.48f, -1};
 
 void equip_freight_trains(engine::TemplateCatalog& catalog) {
-    for (int i = 0;; ++i) {
-        const std::string name = engine::indexed_name(road::templates::kFreight, i);
-        const engine::TemplateBuilder* train = catalog.find(name);
-        if (train == nullptr) {
-            return;
-        }
-        catalog.add(name, [build = *train](GameObject& root) {
-            build(root);
+    for (int i = 0; i < special::sp_Freight_BTN::kFreightTrains; ++i) {
+        catalog.extend(engine::indexed_name(road::templates::kFreight, i), [](GameObject& root) {
             if (root.get_component<engine::AudioSource>() == nullptr) {
                 root.add_component<engine::AudioSource>();
             }

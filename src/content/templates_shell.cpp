@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/layout.h"
+#include "content/pieces.h"
 #include "content/templates.h"
 #include "engine/audio_source.h"
 #include "engine/game_object.h"
@@ -13,6 +14,7 @@
 #include "engine/templates.h"
 #include "menus/PopUp_close_Script.h"
 #include "shell/Audio_Controller.h"
+#include "shell/GateLock.h"
 #include "shell/ID_Controller.h"
 #include "shell/LocalizationController.h"
 #include "shell/ScreenAnchor.h"
@@ -31,26 +33,6 @@ using engine::GameObject;
 constexpr float kPopupZ = -2;
 constexpr float kAlertZ = -4;
 constexpr float kLoadPanelZ = -6;
-
-const char* language_suffix(bool japanese) {
-    return japanese ? "_j" : "_e";
-}
-const char* sprite_suffix(bool japanese) {
-    return japanese ? "_ja" : "_en";
-}
-
-GameObject& child(GameObject& parent, const std::string& name, engine::Vec3 at) {
-    GameObject& made = *parent.scene().create(name, parent.handle()).get();
-    made.set_local_position(at);
-    return made;
-}
-
-GameObject& picture(GameObject& parent, const std::string& name, engine::Vec3 at,
-                    const std::string& sprite) {
-    GameObject& made = child(parent, name, at);
-    made.add_component<engine::SpriteRenderer>(sprite);
-    return made;
-}
 
 // A popup on the ride's canvas: panel, its words, and a close button in the top-right corner.
 void popup(GameObject& root, const std::string& words_sprite) {
@@ -116,8 +98,6 @@ void heart_templates(engine::TemplateCatalog& catalog) {
         const std::string face = sprite_suffix(japanese);
         catalog.add("login" + suffix,
                     [face](GameObject& root) { popup(root, "txt_login" + face); });
-        catalog.add("Heart_plus_0" + suffix,
-                    [face](GameObject& root) { popup(root, "txt_heart_offer" + face); });
         catalog.add("Heart_plus_1" + suffix,
                     [face](GameObject& root) { popup(root, "txt_heart_wait" + face); });
         // The SP button's own tap arrives with the special items.
@@ -181,6 +161,7 @@ void add_script_folder(engine::Scene& scene) {
     folder.add_component<shell::Audio_Controller>();
     folder.add_component<shell::ID_Controller>();
     folder.add_component<shell::SoundSetting>();
+    folder.add_component<shell::GateLock>();
 }
 
 void add_localization(engine::Scene& scene) {

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace app {
-
-// The whole program: the command line, the data folder, the host, the run, then the dump and
-// the screenshot. Returns the exit status.
-int run_program(int argc, char** argv);
-
-}  // namespace app
