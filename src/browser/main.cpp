@@ -1,5 +1,6 @@
 // The browser program: reads the page's query as far as a player may set it, starts the game on
-// the page's canvas and hands the frame function to the browser's main loop.
+// the page's canvas and hands the frame function to the browser's main loop; a start that cannot
+// go on is handed to the page, which shows why.
 
 #include <emscripten.h>
 
@@ -10,6 +11,7 @@
 #include "app/data_folder.h"
 #include "app/game.h"
 #include "app/options.h"
+#include "app/query_options.h"
 #include "app/settle_device.h"
 #include "browser/web_host.h"
 #include "engine/asset_catalog.h"
@@ -22,17 +24,6 @@ namespace {
 
 const char* const kGameFolder = "/game";
 const char* const kDataFolder = "/data";
-
-// Query names that a player may set; each becomes the command-line flag of the same name. The
-// dump is read by tests through poppo_dump_json() when the query holds "dump".
-bool allowed_in_query(const std::string& name) {
-    for (const char* allowed : {"lang", "date", "seed", "set", "scene", "offline", "mute"}) {
-        if (name == allowed) {
-            return true;
-        }
-    }
-    return false;
-}
 
 struct WebProgram {
     engine::Log log;
@@ -56,27 +47,22 @@ void frame(void*) {
 }
 
 app::Options options_from_query(engine::Log& log, bool& dump_allowed) {
-    std::vector<std::string> arguments;
-    for (const auto& [name, value] : platform::web::query_parameters()) {
-        if (name == "dump") {
-            dump_allowed = true;
-        } else if (allowed_in_query(name)) {
-            arguments.push_back("--" + name);
-            if (!value.empty()) {
-                arguments.push_back(value);
-            }
-        } else {
-            log.warning("page address: '" + name + "' is not a setting; ignored");
-        }
+    app::QueryOptions query = app::options_from_query(platform::web::query_parameters());
+    for (const std::string& refused : query.refused) {
+        log.warning("page address: " + refused + "; left out");
+        emscripten_log(EM_LOG_CONSOLE | EM_LOG_WARN, "poppo: page address: %s; left out",
+                       refused.c_str());
     }
-    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-    app::CommandLine command = app::parse_command_line(views);
-    if (command.action != app::CommandLine::Action::run) {
-        emscripten_log(EM_LOG_CONSOLE | EM_LOG_WARN, "poppo: page address: %s; starting as usual",
-                       command.error.c_str());
-        return {};
-    }
-    return command.options;
+    dump_allowed = query.dump;
+    return std::move(query.options);
+}
+
+// Why a start stopped, in the page's words: the address asked for a scene or switch the game
+// does not have, else the program itself.
+void start_failed(const std::string& problem) {
+    emscripten_log(EM_LOG_CONSOLE | EM_LOG_ERROR, "poppo: %s", problem.c_str());
+    const bool address = problem.rfind("--scene", 0) == 0 || problem.rfind("--set", 0) == 0;
+    platform::web::report_start_failure(address ? "address" : "program", problem);
 }
 
 }  // namespace
@@ -99,7 +85,7 @@ int main() {
     std::string error;
     auto catalog = engine::AssetCatalog::load(std::filesystem::path(kGameFolder) / "assets", error);
     if (!catalog) {
-        emscripten_log(EM_LOG_CONSOLE | EM_LOG_ERROR, "poppo: %s", error.c_str());
+        start_failed(error);
         return 1;
     }
     running.assets = std::move(*catalog);
@@ -126,7 +112,7 @@ int main() {
     running.game = std::make_unique<app::Game>(std::move(setup), running.assets, host,
                                                *running.device, running.log);
     if (auto problem = running.game->start()) {
-        emscripten_log(EM_LOG_CONSOLE | EM_LOG_ERROR, "poppo: %s", problem->c_str());
+        start_failed(*problem);
         return 1;
     }
     const std::string language = running.game->picture_language();

@@ -41,6 +41,7 @@ void WebHost::idle(double) {
 
 void WebHost::present(const engine::Scene& scene) {
     const double stepped_at = emscripten_get_now();
+    painter_.read_ahead(scene.pictures_soon());
     painter_.paint(scene.camera(), scene.draw_list());
     platform::web::report_frame_cost(stepped_at - began_at_ms_, emscripten_get_now() - stepped_at);
     storage_.after_frame();

@@ -10,6 +10,7 @@
 #include "menus/ChuuiScript.h"
 #include "menus/Menu_PopUp_Script.h"
 #include "menus/MiraboApplink_BtnScript.h"
+#include "menus/Parents_notes_Script.h"
 #include "menus/PopUp_Script.h"
 #include "menus/SET_menu.h"
 #include "menus/SET_menu_Title.h"
@@ -139,6 +140,16 @@ void add_website_button(engine::Scene& scene, engine::ObjectHandle canvas) {
     clickable(button, kRoundHalf, &menus::MiraboApplink_BtnScript::OnClickAct);
 }
 
+// A small sign in the top left corner while saves are not being kept; not a button.
+void add_saves_sign(engine::Scene& scene, engine::ObjectHandle canvas) {
+    GameObject& sign = *scene.create("saves_sign", canvas).get();
+    sign.set_local_position({0, 4.4f, kButtonZ});
+    sign.set_local_scale({0.6f, 0.6f, 1});
+    sign.add_component<shell::ScreenAnchor>(-1.0f, 0.6f);
+    sign.add_component<engine::SpriteRenderer>();
+    sign.add_component<menus::Saves_sign_Script>();
+}
+
 }  // namespace
 
 void build_main_scene_corner(engine::Scene& scene) {
@@ -154,6 +165,7 @@ void build_title_scene_corner(engine::Scene& scene) {
     add_gear<menus::SET_menu_Title>(scene, canvas, "panelMenu_Title", 1.3f);
     add_caution(scene, canvas);
     add_website_button(scene, canvas);
+    add_saves_sign(scene, canvas);
 }
 
 }  // namespace content

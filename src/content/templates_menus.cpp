@@ -13,6 +13,7 @@
 #include "menus/MIRABO_Gate_Script.h"
 #include "menus/MiraboPplinkBtnScript.h"
 #include "menus/Parents_btn_Script.h"
+#include "menus/Parents_notes_Script.h"
 #include "menus/Parents_page_Script.h"
 #include "menus/PopUp_open_Script.h"
 #include "menus/SET_menu_btn.h"
@@ -300,6 +301,13 @@ void parents_page(GameObject& root, bool japanese) {
     GameObject& close = close_button(root, {4.85f, 3.45f, -0.2f});
     clickable_on(close, root.component_handle<menus::Parents_page_Script>(),
                  &menus::Parents_page_Script::onClickClose, kRoundHalf);
+    GameObject& notes = child(root, "notes", {0, -2.3f, -0.2f});
+    auto& said = notes.add_component<menus::Parents_notes_Script>();
+    for (std::size_t i = 0; i < said.lines.size(); ++i) {
+        GameObject& line =
+            picture(notes, "line" + std::to_string(i), {0, -0.42f * static_cast<float>(i), 0}, "");
+        said.lines[i] = line.component_handle<engine::SpriteRenderer>();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,16 @@ namespace engine {
 
 enum class PlatformKind { android, ios, desktop, web };
 
+// What the grown-ups' corner should say about the machine, in plain words.
+struct DeviceNotes {
+    bool saves_not_kept = false;  // what the game saves is not being kept just now
+    // Offline, and parts of the game were never fetched: pictures, sounds, the bundled pages.
+    bool offline_without_pictures = false;
+    bool offline_without_sounds = false;
+    bool offline_without_pages = false;
+    friend bool operator==(const DeviceNotes&, const DeviceNotes&) = default;
+};
+
 // What the game learns about the device it runs on.
 class Device {
   public:
@@ -22,6 +32,8 @@ class Device {
     virtual std::optional<float> compass_heading() const = 0;
     // Opens an address in the browser or store. Returns false when it was refused.
     virtual bool open_url(const std::string& address) = 0;
+    // Nothing to say, unless the machine has.
+    virtual DeviceNotes grown_up_notes() const { return {}; }
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "platform/sdl/hidden_rows.h"
+#include "platform/hidden_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-using platform::sdl::HiddenRows;
+using platform::HiddenRows;
 using Rows = std::vector<HiddenRows::Rows>;
 
 Rows visible(const HiddenRows& hidden, int top, int bottom) {

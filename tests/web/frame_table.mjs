@@ -1,7 +1,8 @@
 // What a frame of the ride costs in headless Chromium at five screen sizes, drawn several ways in
 // one run: the 2D canvas or WebGL, on the page's main thread or in a worker, with a drawing
-// buffer at the full device ratio or limited to what the pictures hold. The first is how the
-// page drew before; the last is how it draws.
+// buffer at the full device ratio or limited to what the eye and the pictures can use, drawing
+// or leaving out what opaque pictures hide. The first is how the page drew before; the last is
+// how it draws.
 // Software rendering: compare rows of one run, not figures of two machines.
 //   node tests/web/frame_table.mjs [--build build/web] [--seconds 4] [--ways old,new]
 import path from "node:path";
@@ -21,7 +22,7 @@ const chromiumPath = process.env.POPPO_CHROMIUM || "/usr/bin/chromium";
 
 const sizes = [[667, 375, 2], [932, 430, 3], [1024, 768, 2], [800, 360, 3], [1280, 720, 1]];
 const allWays = {
-  "2d-full-page": { with: "2d", fullRatio: true, onPage: true,
+  "2d-full-page": { with: "2d", fullRatio: true, onPage: true, drawHidden: true,
                     label: "2D canvas on the main thread, full ratio (before)" },
   "2d-limited-page": { with: "2d", fullRatio: false, onPage: true,
                        label: "2D canvas on the main thread, limited buffer" },
@@ -31,6 +32,8 @@ const allWays = {
                             label: "WebGL in a worker, limited buffer" },
   "2d-full-worker": { with: "2d", fullRatio: true, onPage: false,
                       label: "2D canvas in a worker, full ratio" },
+  "page-choice-drawing-hidden": { with: undefined, fullRatio: false, onPage: false, drawHidden: true,
+                                  label: "in a worker, limited buffer, drawing what opaque pictures hide" },
   "page-choice": { with: undefined, fullRatio: false, onPage: false,
                    label: "as the page draws by itself: in a worker, limited buffer, WebGL on a GPU " +
                           "and the 2D canvas on a software GL (after)" },
@@ -44,6 +47,7 @@ async function measure(browser, base, [width, height, ratio], way) {
     window.poppoDrawWith = w.with;
     window.poppoFullRatio = w.fullRatio;
     window.poppoDrawOnPage = w.onPage;
+    window.poppoDrawHidden = !!w.drawHidden;
   }, way);
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);

@@ -11,8 +11,7 @@
 //  - Test switches in the address keep off the child's save.
 //  - After a short first visit, an offline start says what it lacks and draws what it has.
 //   node tests/web/web_test.mjs [--build build/web] [--shots DIR] [--only phone,tablet,tabs,...]
-import { execFileSync } from "node:child_process";
-import { mkdirSync, readFileSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -58,8 +57,12 @@ function check(condition, what) {
   return condition;
 }
 
-// The site is packaged again from the build, as the build does.
-execFileSync(path.join(repo, "scripts", "package-web"), [buildDir], { stdio: "inherit" });
+// The build packages the site; one older than the program would test another build.
+if (!existsSync(path.join(siteDir, "index.html")) ||
+    statSync(path.join(siteDir, "index.html")).mtimeMs < statSync(path.join(buildDir, "poppo.wasm")).mtimeMs) {
+  console.log("web test: " + siteDir + " is missing or older than the program; build with: cmake --build --preset web");
+  process.exit(1);
+}
 const build = JSON.parse(/<script id="poppo-build" type="application\/json">(.*?)<\/script>/
   .exec(readFileSync(path.join(siteDir, "index.html"), "utf8"))[1]);
 // Every file the offline copy holds, as the worker names them.
@@ -160,6 +163,39 @@ async function startRide(page, hearts) {
     return s.scene === "MainScene" && ledger && ledger.heart === hearts &&
       s.objects.some((o) => o.components.TextLabel && o.components.TextLabel.text === String(hearts));
   });
+}
+
+// From the title through the gear, the menu's settings entry and the gate to the parents'
+// page: returns the notes it shows.
+async function parentsNotes(page) {
+  const find = (s, name) => s.objects.find((o) => o.name === name);
+  const tapName = async (name, what) => {
+    const s = await waitFor(page, what, (d) => find(d, name) !== undefined);
+    await page.waitForTimeout(600);  // popups grow in before they take taps
+    await tapObject(page, find(await dump(page), name));
+    return s;
+  };
+  const title = await dump(page);
+  await tapObject(page, title.objects.find((o) => o.tags.includes("gear_btn")));
+  await tapName("setting_btn", "the support menu opens");
+  const gate = await waitFor(page, "the gate asks a grown-up", (s) => component(s, "MIRABO_Gate_Script") !== null);
+  await page.waitForTimeout(600);
+  for (const digit of String(component(gate, "MIRABO_Gate_Script").right_answer)) {
+    await tapObject(page, find(await dump(page), "key_" + digit));
+    await page.waitForTimeout(150);
+  }
+  const ok = find(await dump(page), "key_ok");
+  if (ok) {
+    await tapObject(page, ok);
+  }
+  const opened = await waitFor(page, "the parents' page opens", (s) => component(s, "Parents_notes_Script") !== null);
+  return component(opened, "Parents_notes_Script").notes;
+}
+
+// The title's sign that saves are not kept, as the dump shows it.
+function savesSign(state) {
+  const sign = component(state, "Saves_sign_Script");
+  return sign ? sign.shown : null;
 }
 
 async function soundState(page) {
@@ -458,8 +494,16 @@ async function failingSaves(browser, base) {
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   const origin = new URL(base).origin;
-  // No room at all: the first launch's hearts cannot be kept.
+  // No room at all: nothing the title saves is kept, and it says so.
   await cdp.send("Storage.overrideQuotaForOrigin", { origin, quotaSize: 1 });
+  await page.goto(base + "?dump&date=2027-01-01");
+  await waitForFirstFrame(page);
+  await waitFor(page, "the title shows its sign while saves are refused", (s) => savesSign(s) === true);
+  await page.screenshot({ path: path.join(shotsDir, "saves-refused-title.png") });
+  const said = await parentsNotes(page);
+  check(said.length === 1 && said[0] === "parents_note_saves", "the parents' page says saves are not kept (" + said + ")");
+  await page.screenshot({ path: path.join(shotsDir, "saves-refused-parents.png") });
+  // Nor the first launch's hearts.
   await page.goto(base + "?dump&date=2027-01-01");
   await waitForFirstFrame(page);
   await startRide(page, 8);
@@ -472,6 +516,8 @@ async function failingSaves(browser, base) {
                    null, 30);
   await page.goto(base + "?dump&date=2027-01-02");
   await waitForFirstFrame(page);
+  check(savesSign(await waitFor(page, "the title shows", (s) => s.scene === "TitleScene")) === false,
+        "and the title's sign is gone");
   await startRide(page, 13);
 
   // A save that never answers: given up after its time, and tried again.
@@ -538,6 +584,11 @@ async function failingSaves(browser, base) {
   check(await plain.evaluate(() => window.poppoPage.storage.off && (window.poppoPage.notes() & 1) === 1),
         "without IndexedDB the game plays and says that nothing is kept");
   check(warnings.length === 1, "and the console hears it once (" + warnings.length + ")");
+  await plain.goto(base + "?dump&date=2027-01-01");
+  await waitForFirstFrame(plain);
+  await waitFor(plain, "the title shows", (s) => s.scene === "TitleScene");
+  const notes = await parentsNotes(plain);
+  check(notes.includes("parents_note_saves"), "the parents' page says so (" + notes + ")");
   await blocked.close();
 }
 
@@ -613,6 +664,16 @@ async function failedStarts(browser, base) {
     }
     await context.close();
   }
+  // The address asks for what the game does not have.
+  for (const [what, query] of [["an unknown scene", "?scene=Nowhere"], ["a switch of no component", "?set=Nobody.nothing=1"]]) {
+    const context = await browser.newContext({ ...phone, serviceWorkers: "block" });
+    const page = await context.newPage();
+    await page.goto(base + query);
+    await waitInPage(page, what + " in the address shows why, with a button to try again",
+      () => document.body.classList.contains("failed") &&
+            /address/.test(document.getElementById("failed-why").textContent));
+    await context.close();
+  }
   // A download that never ends is a failed start too.
   const context = await browser.newContext({ ...phone, serviceWorkers: "block" });
   await context.addInitScript(() => { window.poppoStartWaitMs = 3000; });
@@ -643,6 +704,28 @@ async function savingData(browser, server, base) {
   await context.close();
 }
 
+// Each parameter of the address is judged alone: a bad one, or one with a NUL in it, is left out
+// and the others stand.
+async function addressParameters(browser, base) {
+  console.log("the address, a parameter at a time");
+  const context = await browser.newContext({ ...devices[1] });
+  const page = await context.newPage();
+  const warnings = [];
+  page.on("console", (m) => { if (m.type() === "warning" && /page address/.test(m.text())) warnings.push(m.text()); });
+  await page.goto(base + "?dump&lang=en&mute=0&date=2027-03-04");
+  await waitForFirstFrame(page);
+  const title = await waitFor(page, "the title shows", (s) => s.scene === "TitleScene");
+  check(component(title, "LocalizationController")._isJapanese === false, "a flag given a value keeps the language given beside it");
+  await page.goto(base + "?dump&lang=e%00n&date=2027-03-04");
+  await waitForFirstFrame(page);
+  await startRide(page, 8);
+  const ride = await dump(page);
+  check(component(ride, "LocalizationController")._isJapanese === true && ride.save_store.todayNow === "2027-03-04",
+        "a NUL in one value leaves that one out, and the date after it stands");
+  check(warnings.length === 2, "each left out is said (" + warnings.join(" | ") + ")");
+  await context.close();
+}
+
 // What the server says of each file: its validators, a 304 for a copy the browser has, and a
 // year for the files named after their content.
 async function serverHeaders(base) {
@@ -662,6 +745,11 @@ async function serverHeaders(base) {
         "a sheet named after its content is kept a year (" + sheet.headers.get("cache-control") + ")");
   const worker = await fetch(base + "sw.js");
   check(worker.headers.get("cache-control") === "no-cache", "the worker is revalidated");
+  // The game opens its bundled pages by their plain names; the page knows what they are served as.
+  for (const [name, served] of Object.entries(build.pages)) {
+    const answer = await fetch(base + served);
+    check(answer.status === 200 && /<html/i.test(await answer.text()), "the bundled page " + name + " is served as " + served);
+  }
 }
 
 // Test switches in the address keep to a store of their own: the child's save is neither read
@@ -727,6 +815,14 @@ async function shortVisitThenOffline(browser, base) {
     check(!said.ready && (said.notes & 2) !== 0, "and says that pictures are missing (" + said.notes + ")");
     const shown = await sortPixels(browser, await offline.screenshot({ path: path.join(shotsDir, "offline-short-visit.png") }), flatOrNot);
     check(shown.picture > shown.total * 0.05, "and draws the pictures it has");
+    // The child's store holds no dump: the offline start on the test store says the same.
+    await offline.goto(base + "?dump");
+    await waitForFirstFrame(offline);
+    await waitFor(offline, "the title shows", (s) => s.scene === "TitleScene");
+    const notes = await parentsNotes(offline);
+    check(notes.includes("parents_note_pictures") && notes.includes("parents_note_sounds"),
+          "the parents' page says which parts are missing (" + notes + ")");
+    await offline.screenshot({ path: path.join(shotsDir, "offline-parents.png") });
   }
   await context.close();
 }
@@ -753,6 +849,7 @@ try {
   if (wanted("offline")) await shortVisitThenOffline(browser, base);
   if (wanted("save-data")) await savingData(browser, server, base);
   if (wanted("headers")) await serverHeaders(base);
+  if (wanted("address")) await addressParameters(browser, base);
   if (wanted("update")) ({ server } = await update(browser, server, base, port));
 } catch (error) {
   console.log("  FAIL " + (error.stack || error));

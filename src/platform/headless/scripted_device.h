@@ -20,12 +20,14 @@ class ScriptedDevice final : public engine::Device {
         opened.push_back(address);
         return true;
     }
+    engine::DeviceNotes grown_up_notes() const override { return notes; }
 
     std::string language = "ja";
     engine::PlatformKind kind = engine::PlatformKind::android;
     bool reachable = true;
     engine::Date date{2027, 1, 1};
     std::optional<float> heading;
+    engine::DeviceNotes notes;
     std::vector<std::string> opened;
 };
 

@@ -12,7 +12,7 @@
 #include "engine/asset_catalog.h"
 #include "engine/camera.h"
 #include "engine/draw_list.h"
-#include "platform/sdl/hidden_rows.h"
+#include "platform/hidden_rows.h"
 #include "platform/sdl/page_cache.h"
 #include "platform/sdl/page_reader.h"
 #include "platform/sdl/scaled_sprites.h"

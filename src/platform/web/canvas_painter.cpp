@@ -22,10 +22,12 @@ EM_JS(void, canvas_fetch, (int page, int soon), {
         window.poppoPage.canvas.fetchAfterFirstFrame(page);
     }
 });
-EM_JS(void, canvas_draw, (const float* values, int count, int slots), {
+EM_JS(void, canvas_draw, (const float* values, int count, int slots, int clear), {
     window.poppoPage.canvas.draw(HEAPF32.subarray(values >> 2, (values >> 2) + count * slots),
-                                 count, slots);
+                                 count, slots, clear !== 0);
 });
+// A measurement of what leaving out hidden rows saves asks for everything.
+EM_JS(int, canvas_draw_hidden, (), { return window.poppoDrawHidden ? 1 : 0; });
 // clang-format on
 
 }  // namespace
@@ -58,8 +60,17 @@ void CanvasPainter::preload_groups(const std::vector<std::string>& now,
     }
 }
 
+void CanvasPainter::read_ahead(const std::vector<engine::SoonShown>& pictures) const {
+    for (const engine::SoonShown& soon : pictures) {
+        if (const engine::SpriteFrame* frame = assets_.sprite(soon.picture)) {
+            canvas_fetch(frame->atlas, 1);
+        }
+    }
+}
+
 void CanvasPainter::paint(const engine::Camera& camera, const engine::DrawList& items) {
     values_.clear();
+    opaque_.clear();
     for (const engine::DrawItem& item : items) {
         if (item.kind == engine::DrawItem::Kind::text) {
             add_text(camera, item);
@@ -68,7 +79,71 @@ void CanvasPainter::paint(const engine::Camera& camera, const engine::DrawList& 
                        item.tint);
         }
     }
-    canvas_draw(values_.data(), static_cast<int>(values_.size() / kSlots), kSlots);
+    const bool covered = canvas_draw_hidden() == 0 && leave_out_hidden(camera);
+    canvas_draw(values_.data(), static_cast<int>(values_.size() / kSlots), kSlots, covered ? 0 : 1);
+}
+
+bool CanvasPainter::leave_out_hidden(const engine::Camera& camera) {
+    hidden_.reset(camera.width_px(), camera.height_px());
+    const std::size_t count = values_.size() / kSlots;
+    std::vector<bool> left_out(count, false);
+    // Nearest first: what is drawn later lies in front.
+    for (std::size_t i = count; i-- > 0;) {
+        float* v = values_.data() + i * kSlots;
+        if (v[Slot::angle] != 0) {
+            continue;  // turned: neither cut nor counted as cover
+        }
+        const float w = v[Slot::width];
+        const float h = v[Slot::height];
+        const bool flip_y = v[Slot::mirror_y] != 0;
+        const float left =
+            v[Slot::pivot_x] - (v[Slot::mirror_x] != 0 ? w - v[Slot::inside_x] : v[Slot::inside_x]);
+        const float top = v[Slot::pivot_y] - (flip_y ? h - v[Slot::inside_y] : v[Slot::inside_y]);
+        hidden_.visible(static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(top + h)),
+                        runs_);
+        if (runs_.empty()) {
+            left_out[i] = true;
+            continue;
+        }
+        // Rows where every pixel is opaque hide what lies behind, all but the edge pixels, which
+        // the filtering mixes with what is beside them.
+        const auto [first, last] = opaque_[i];
+        if (v[Slot::alpha] >= 1 && first < last) {
+            const float scale = h / v[Slot::source_h];
+            const float from =
+                flip_y ? v[Slot::source_h] - static_cast<float>(last) : static_cast<float>(first);
+            const float to =
+                flip_y ? v[Slot::source_h] - static_cast<float>(first) : static_cast<float>(last);
+            hidden_.cover(static_cast<int>(std::ceil(left)) + 1,
+                          static_cast<int>(std::floor(left + w)) - 1,
+                          static_cast<int>(std::ceil(top + from * scale)) + 1,
+                          static_cast<int>(std::floor(top + to * scale)) - 1);
+        }
+        // Whole rows at the top and bottom that are hidden are cut off, one row short each side.
+        const float cut_top = std::max(0.0f, static_cast<float>(runs_.front().first - 1) - top);
+        const float cut_bottom =
+            std::max(0.0f, top + h - static_cast<float>(runs_.back().second + 1));
+        if (cut_top > 0 || cut_bottom > 0) {
+            const float per_row = v[Slot::source_h] / h;
+            // Flipped upright, the top of the screen shows the bottom of the picture.
+            const float from_source_top = flip_y ? cut_bottom : cut_top;
+            v[Slot::source_y] += from_source_top * per_row;
+            v[Slot::inside_y] -= from_source_top;
+            v[Slot::source_h] -= (cut_top + cut_bottom) * per_row;
+            v[Slot::height] -= cut_top + cut_bottom;
+        }
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!left_out[i]) {
+            std::copy_n(values_.begin() + static_cast<std::ptrdiff_t>(i * kSlots), kSlots,
+                        values_.begin() + static_cast<std::ptrdiff_t>(kept * kSlots));
+            ++kept;
+        }
+    }
+    values_.resize(kept * kSlots);
+    hidden_.visible(0, camera.height_px(), runs_);
+    return runs_.empty();
 }
 
 void CanvasPainter::add_sprite(const engine::Camera& camera, const engine::SpriteFrame& frame,
@@ -92,6 +167,7 @@ void CanvasPainter::add_sprite(const engine::Camera& camera, const engine::Sprit
     }
     const std::size_t at = values_.size();
     values_.resize(at + kSlots);
+    opaque_.push_back(frame.opaque_rows);
     float* v = values_.data() + at;
     v[Slot::atlas] = static_cast<float>(frame.atlas);
     v[Slot::source_x] = static_cast<float>(frame.x);

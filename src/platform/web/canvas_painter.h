@@ -7,6 +7,7 @@
 #include "engine/asset_catalog.h"
 #include "engine/camera.h"
 #include "engine/draw_list.h"
+#include "platform/hidden_rows.h"
 
 namespace platform::web {
 
@@ -47,6 +48,8 @@ class CanvasPainter {
     // frame is on screen, so they do not hold it up.
     void preload_groups(const std::vector<std::string>& now,
                         const std::vector<std::string>& next) const;
+    // Fetches the sheets of pictures about to show, so their first frame has them.
+    void read_ahead(const std::vector<engine::SoonShown>& pictures) const;
     void paint(const engine::Camera& camera, const engine::DrawList& items);
 
     // Sprites in the last frame's list.
@@ -57,10 +60,17 @@ class CanvasPainter {
                     engine::Vec2 anchor, engine::Vec2 scale, float rotation, float alpha,
                     const engine::Color& tint);
     void add_text(const engine::Camera& camera, const engine::DrawItem& item);
+    // Leaves out the sprites, and the rows of sprites, that opaque sprites drawn later hide;
+    // true when they hide the whole screen.
+    bool leave_out_hidden(const engine::Camera& camera);
 
     const engine::AssetCatalog& assets_;
     std::string language_ = "ja";
     std::vector<float> values_;
+    // The rows of each sprite's picture in which every pixel is opaque, as the catalogue says.
+    std::vector<std::pair<int, int>> opaque_;
+    HiddenRows hidden_;
+    std::vector<HiddenRows::Rows> runs_;
 };
 
 }  // namespace platform::web

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace platform::web {
 namespace {
@@ -13,6 +14,35 @@ struct Freed {
     void operator()(char* text) const { std::free(text); }
 };
 using PageString = std::unique_ptr<char, Freed>;
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+// "%41%00b" -> "A\0b"; the page encodes every byte it must, so nothing else needs undoing.
+std::string percent_decoded(std::string_view text) {
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int high = i + 2 < text.size() && text[i] == '%' ? hex_digit(text[i + 1]) : -1;
+        const int low = high >= 0 ? hex_digit(text[i + 2]) : -1;
+        if (low >= 0) {
+            decoded.push_back(static_cast<char>(high * 16 + low));
+            i += 2;
+        } else {
+            decoded.push_back(text[i]);
+        }
+    }
+    return decoded;
+}
 
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -38,22 +68,23 @@ EM_JS(char*, page_languages, (), {
     return allocateUTF8(list.join("\n"));
 });
 
-// Names and values decoded, one "name\tvalue" line each.
+// Names and values percent-encoded again, so that no byte of theirs ends the string or a line:
+// one "name\tvalue" line each.
 EM_JS(char*, page_query, (), {
-    const tab = String.fromCharCode(9);
-    const line = String.fromCharCode(10);
-    const plain = function(text) { return text.split(tab).join(" ").split(line).join(" "); };
     const lines = [];
     new URLSearchParams(location.search).forEach(function(value, name) {
-        lines.push(plain(name) + tab + plain(value));
+        lines.push(encodeURIComponent(name) + String.fromCharCode(9) + encodeURIComponent(value));
     });
-    return allocateUTF8(lines.join(line));
+    return allocateUTF8(lines.join(String.fromCharCode(10)));
 });
 
 EM_JS(void, page_open, (const char* address), {
-    window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
+    window.open(window.poppoPage.served(UTF8ToString(address)), "_blank", "noopener,noreferrer");
 });
 
+EM_JS(void, page_start_failed, (const char* kind, const char* detail), {
+    window.poppoPage.startFailed(UTF8ToString(kind), UTF8ToString(detail));
+});
 EM_JS(void, page_first_frame, (), {
     if (window.poppoPage) {
         window.poppoPage.firstFrame();
@@ -100,8 +131,10 @@ std::vector<std::pair<std::string, std::string>> query_parameters() {
     std::vector<std::pair<std::string, std::string>> parameters;
     for (const std::string& line : split(joined ? joined.get() : "", '\n')) {
         const auto tab = line.find('\t');
-        parameters.emplace_back(line.substr(0, tab),
-                                tab == std::string::npos ? std::string() : line.substr(tab + 1));
+        const std::string_view whole(line);
+        parameters.emplace_back(
+            percent_decoded(whole.substr(0, tab)),
+            tab == std::string::npos ? std::string() : percent_decoded(whole.substr(tab + 1)));
     }
     return parameters;
 }
@@ -110,6 +143,10 @@ bool open_in_new_tab(const std::string& address) {
     // With noopener the browser answers nothing, opened or blocked alike.
     page_open(address.c_str());
     return true;
+}
+
+void report_start_failure(const char* kind, const std::string& detail) {
+    page_start_failed(kind, detail.c_str());
 }
 
 void mark_first_frame() {

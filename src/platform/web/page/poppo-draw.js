@@ -8,10 +8,14 @@
 (function () {
   const inWorker = typeof WorkerGlobalScope !== "undefined" && self instanceof WorkerGlobalScope;
   // Decoded sheets kept at once, in pixels (four bytes each): two background sets and all that
-  // moves in front, as a change of set shows both.
-  const BUDGET_PIXELS = 24e6;
+  // moves in front, as a change of set shows both, within a tab of 200 MB.
+  const BUDGET_PIXELS = 20e6;
   // A sheet not drawn for this long is let go even within the budget: a set left behind.
   const IDLE_MS = 20000;
+  // A small one stays longer: buttons, cars and popups come back every minute or so, and each
+  // read again is a frame without them.
+  const SMALL_PIXELS = 1e6;
+  const SMALL_IDLE_MS = 180000;
   // Nor is one drawn this recently, even over the budget: it is on screen.
   const IN_USE_MS = 1500;
   // A sheet read ahead waits this long for its first frame before it may be let go.
@@ -108,6 +112,7 @@
   };
   // `sheetOf(index)` gives a ready sheet or null; returns how many sprites had none.
   GlPainter.prototype.draw = function (canvas, values, count, slots, sheetOf) {
+    // Always cleared: on a GPU that costs nothing and lets it start afresh.
     const gl = this.gl;
     gl.viewport(0, 0, canvas.width, canvas.height);
     gl.clearColor(BACKGROUND[0], BACKGROUND[1], BACKGROUND[2], 1);
@@ -199,12 +204,15 @@
     }
     return made;
   };
-  CanvasPainter.prototype.draw = function (canvas, values, count, slots, sheetOf) {
+  // `clear` is false when opaque sprites cover the whole screen.
+  CanvasPainter.prototype.draw = function (canvas, values, count, slots, sheetOf, clear) {
     const c = this.context;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;
-    c.fillStyle = "rgb(191,230,255)";
-    c.fillRect(0, 0, canvas.width, canvas.height);
+    if (clear) {
+      c.fillStyle = "rgb(191,230,255)";
+      c.fillRect(0, 0, canvas.width, canvas.height);
+    }
     let missing = 0;
     let sheets = 0;
     let last = null;
@@ -376,7 +384,8 @@
       if (sheet.state !== "ready" || now - sheet.lastDrawn < IN_USE_MS || now < sheet.aheadUntil) {
         continue;
       }
-      if (!overBudgetOnly && now - sheet.lastDrawn > IDLE_MS) {
+      const idle = sheet.width * sheet.height < SMALL_PIXELS ? SMALL_IDLE_MS : IDLE_MS;
+      if (!overBudgetOnly && now - sheet.lastDrawn > idle) {
         this.letGo(sheet);
       } else {
         candidates.push(sheet);
@@ -411,7 +420,7 @@
     return this.painter;
   };
 
-  Sheets.prototype.draw = function (values, count, slots) {
+  Sheets.prototype.draw = function (values, count, slots, clear) {
     const painter = this.ensurePainter();
     const now = performance.now();
     const self = this;
@@ -429,7 +438,14 @@
       sheet.lastDrawn = now;
       return sheet;
     };
-    const missing = painter.draw(this.canvas, values, count, slots, sheetOf);
+    // Pictures hidden behind others were left out: a hiding picture whose sheet is not here
+    // leaves a hole, which the clearing fills with the background rather than the last frame.
+    let whole = true;
+    for (let i = 0; i < count && whole; ++i) {
+      const sheet = this.list[values[i * slots]];
+      whole = !!sheet && sheet.state === "ready";
+    }
+    const missing = painter.draw(this.canvas, values, count, slots, sheetOf, clear || !whole);
     this.stats.batches = painter.batches;
     this.stats.drawn += 1;
     this.missing = missing;
@@ -483,7 +499,7 @@
       } else if (message.type === "shown") {
         sheets.shownWhole = true;
       } else if (message.type === "draw") {
-        sheets.draw(message.values, message.count, message.slots);
+        sheets.draw(message.values, message.count, message.slots, message.clear);
         self.postMessage(Object.assign({ type: "drawn" }, sheets.report()));
       }
     };
@@ -608,16 +624,17 @@
   };
 
   // `values` is a view of the program's memory: copied, as it changes by the next frame.
-  Painter.prototype.draw = function (values, count, slots) {
+  Painter.prototype.draw = function (values, count, slots, clear) {
     if (this.local) {
-      this.local.draw(values, count, slots);
+      this.local.draw(values, count, slots, clear);
       this.complete = this.local.complete;
       this.missing = this.local.missing;
       this.stats = this.local.report().stats;
       this.shown();
       return;
     }
-    const frame = { type: "draw", values: values.slice(0, count * slots), count: count, slots: slots };
+    const frame = { type: "draw", values: values.slice(0, count * slots), count: count, slots: slots,
+                    clear: clear };
     // One frame with the worker at a time: a slow draw skips frames rather than queueing them.
     if (this.waiting) {
       this.next = frame;

@@ -636,6 +636,11 @@
       }
       return bits;
     },
+    // The address a bundled page is served under ("data/about.html": its name with its hash).
+    served: function (address) {
+      const name = address.startsWith("data/") ? address.slice("data/".length) : null;
+      return name !== null && Object.prototype.hasOwnProperty.call(build.pages, name) ? build.pages[name] : address;
+    },
     // The program could not start: why, in its own words, and the kind the page words it by.
     startFailed: function (kind, detail) {
       fail(kind, detail);

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform::sdl {
+namespace platform {
 
 // Which screen rows are wholly hidden behind opaque pictures drawn later in the frame. The frame
 // is walked from its last picture back to its first: each picture asks which of its rows still
@@ -36,4 +36,4 @@ class HiddenRows {
     std::vector<Band> bands_;  // top first, together the whole screen
 };
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,13 +1,13 @@
-#include "platform/sdl/hidden_rows.h"
+#include "platform/hidden_rows.h"
 
 #include <algorithm>
 
-namespace platform::sdl {
+namespace platform {
 namespace {
 
 // Whether the column runs together reach from 0 to `width` without a gap.
 bool spans_whole_width(std::vector<HiddenRows::Rows> spans, int width) {
-    std::ranges::sort(spans);
+    std::sort(spans.begin(), spans.end());
     int reached = 0;
     for (const auto& [from, to] : spans) {
         if (from > reached) {
@@ -30,7 +30,9 @@ void HiddenRows::reset(int width, int height) {
 }
 
 std::vector<HiddenRows::Band>::iterator HiddenRows::split_at(int row) {
-    const auto band = std::ranges::find_if(bands_, [row](const Band& b) { return b.to > row; });
+    // Plain algorithms: the browser build's library has no ranges.
+    const auto band =
+        std::find_if(bands_.begin(), bands_.end(), [row](const Band& b) { return b.to > row; });
     if (band == bands_.end() || band->from == row) {
         return band;
     }
@@ -75,4 +77,4 @@ void HiddenRows::visible(int top, int bottom, std::vector<Rows>& out) const {
     }
 }
 
-}  // namespace platform::sdl
+}  // namespace platform
