@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -46,11 +45,10 @@ std::vector<std::string> ride_script() {
     return lines;
 }
 
-json ride_until(double seconds) {
+json ride_until(double seconds, const std::vector<std::string>& script = ride_script()) {
     const fs::path root = e2e::fresh_run_folder("poppo-road");
-    json dump =
-        e2e::play_headless(root, seconds, ride_script(),
-                           {"--scene", "MainScene", "--seed", "11", "--date", "2027-01-01"});
+    json dump = e2e::play_headless(
+        root, seconds, script, {"--scene", "MainScene", "--seed", "11", "--date", "2027-01-01"});
     fs::remove_all(root);
     return dump;
 }
@@ -112,12 +110,18 @@ INSTANTIATE_TEST_SUITE_P(Moments, RoadRide,
                              return std::to_string(param_info.param) + "s";
                          });
 
+// Only the lever's buttons, so that no tap meant for the road can reach the mode button: two
+// taps on "Faster" put the lever in the middle power zone, four on "Slower" in the strong brake.
 TEST(RoadRideSpeeds, TheChildsLeverChangesTheSpeedDuringTheRide) {
-    std::set<int> tenths;
-    for (const int seconds : {30, 50, 90}) {
-        tenths.insert(static_cast<int>(speed_of(ride_until(seconds)) * 10));
-    }
-    EXPECT_GE(tenths.size(), 2u);
+    const std::vector<std::string> script{
+        "at 1 tap-component PopUp_close_Script",   "at 3 tap-component MasconBtnScript",
+        "at 4 tap-component speed_con_UP_BTN",     "at 4.2 tap-component speed_con_UP_BTN",
+        "at 9 tap-component speed_con_down_BTN",   "at 9.2 tap-component speed_con_down_BTN",
+        "at 9.4 tap-component speed_con_down_BTN", "at 9.6 tap-component speed_con_down_BTN"};
+    const float powered = speed_of(ride_until(8.5, script));
+    const float braked = speed_of(ride_until(12, script));
+    EXPECT_GT(powered, 1) << "four seconds of power";
+    EXPECT_LT(braked, powered) << "then the brake";
 }
 
 }  // namespace
