@@ -1,7 +1,5 @@
 #include "menus/Parents_notes_Script.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/fields.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
