@@ -117,12 +117,15 @@ int main() {
     }
     const std::string language = running.game->picture_language();
     running.host->painter().set_language(language);
-    // The title, then the first ride and the corner's texts; the rest is fetched when first
-    // drawn.
+    // The title, then the first ride, the small pieces a tap brings up in place (no frame has
+    // them before they show) and the corner's texts; the rest is fetched when first drawn or
+    // when about to come on screen.
     running.host->painter().preload_groups(
         {"title", "start", "txt_" + language},
-        {"load", "ui", "bg0", "sl", "btn", "heart", "popup", "eki", "fire", "speed", "mascon",
-         "txt_corner_" + language});
+        {"load",   "ui",    "bg0",    "sl",    "btn",
+         "heart",  "popup", "eki",    "fire",  "speed",
+         "mascon", "digit", "moji",   "sp",    "gear",
+         "pill",   "arrow", "banner", "howto", "txt_corner_" + language});
     emscripten_set_main_loop_arg(&frame, nullptr, 0, 1);
     return 0;
 }

@@ -1,8 +1,9 @@
 // A long ride of random taps on the big phone, with the tab's private memory sampled as it
 // goes: the anonymous resident memory of the renderer and GPU processes, as the browser's task
-// manager counts a tab's own memory, and what the page holds of the picture sheets. Prints a
+// manager counts a tab's own memory (the service worker's and the spare renderers are listed
+// apart), and what the page holds of the picture sheets. Prints a
 // table and says whether the memory stayed under the goal and no frame went without a picture.
-//   node tests/web/memory_ride.mjs [--build build/web] [--minutes 10] [--every 60] [--seed 1]
+//   node tests/web/memory_ride.mjs [--build build/web] [--minutes 10] [--every 60] [--seed 1] [--on-page]
 import { readFileSync, readdirSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -68,13 +69,18 @@ function anonymousMb(pid) {
   }
 }
 
+// The tab's renderer is the largest: the others hold the service worker or wait spare.
 function memory(rootPid) {
-  let renderer = 0, gpu = 0;
+  let renderer = 0, others = 0, gpu = 0;
   for (const { pid, kind } of processesOf(rootPid)) {
-    if (kind === "renderer") renderer += anonymousMb(pid);
+    if (kind === "renderer") {
+      const mb = anonymousMb(pid);
+      others += Math.min(mb, renderer);
+      renderer = Math.max(mb, renderer);
+    }
     if (kind === "gpu-process") gpu += anonymousMb(pid);
   }
-  return { renderer, gpu };
+  return { renderer, others, gpu };
 }
 
 const { server, base } = await startServer(path.join(buildDir, "site"));
@@ -83,6 +89,10 @@ const browser = await chromium.launch({ executablePath: chromiumPath, headless: 
 const rootPid = process.pid;
 const context = await browser.newContext({ viewport: { width: 932, height: 430 }, deviceScaleFactor: 3,
                                            hasTouch: true, isMobile: true });
+// --on-page draws on the page itself rather than in the drawing worker, to compare.
+if (process.argv.includes("--on-page")) {
+  await context.addInitScript(() => { window.poppoDrawOnPage = true; });
+}
 const page = await context.newPage();
 await page.goto(base + "?scene=MainScene&date=2027-01-01&seed=" + seed);
 await page.waitForFunction(() => window.poppoPage && window.poppoPage.firstFrameMs !== null, null, { timeout: 60000 });
@@ -91,14 +101,15 @@ const sample = async (at) => {
   const page_ = await page.evaluate(() => {
     const s = window.poppoPage.canvas.stats;
     return { held: s.held, heldPixels: s.heldPixels, reads: s.reads, letGo: s.letGo, framesMissing: s.framesMissing,
-             drawn: s.drawn };
+             drawn: s.drawn, wasmMb: Module.HEAP8.length / 1048576,
+             jsMb: performance.memory ? performance.memory.usedJSHeapSize / 1048576 : 0 };
   });
-  const { renderer, gpu } = memory(rootPid);
-  const row = { minute: at / 60, renderer, gpu, total: renderer + gpu, ...page_ };
+  const { renderer, others, gpu } = memory(rootPid);
+  const row = { minute: at / 60, renderer, others, gpu, total: renderer + gpu, ...page_ };
   rows.push(row);
   console.log("  " + row.minute.toFixed(1) + " min: " + row.total.toFixed(0) + " MB (renderer " + renderer.toFixed(0) +
-              ", GPU " + gpu.toFixed(0) + "), " + row.held + " sheets held (" + (row.heldPixels / 1e6).toFixed(1) +
-              " Mpx), " + row.reads + " reads, " + row.letGo + " let go, " + row.framesMissing + " frames missing a picture");
+              ", GPU " + gpu.toFixed(0) + "; other renderers " + others.toFixed(0) + "), " + row.held + " sheets held (" + (row.heldPixels / 1e6).toFixed(1) +
+              " Mpx), " + row.reads + " reads, " + row.letGo + " let go, " + row.framesMissing + " frames missing a picture; wasm " + row.wasmMb.toFixed(0) + " MB, page script " + row.jsMb.toFixed(0) + " MB");
 };
 const start = Date.now();
 await sample(0);
@@ -119,11 +130,12 @@ try {
   await browser.close();
   server.kill();
 }
-console.log("\n| minute | renderer MB | GPU MB | tab MB | sheets held | held Mpx | frames missing a picture |");
-console.log("|---|---|---|---|---|---|---|");
+console.log("\n| minute | tab's renderer MB | GPU MB | tab MB | other renderers MB | sheets held | held Mpx | frames missing a picture |");
+console.log("|---|---|---|---|---|---|---|---|");
 for (const row of rows) {
   console.log("| " + row.minute.toFixed(1) + " | " + row.renderer.toFixed(0) + " | " + row.gpu.toFixed(0) + " | " +
-              row.total.toFixed(0) + " | " + row.held + " | " + (row.heldPixels / 1e6).toFixed(1) + " | " + row.framesMissing + " |");
+              row.total.toFixed(0) + " | " + row.others.toFixed(0) + " | " + row.held + " | " + (row.heldPixels / 1e6).toFixed(1) +
+              " | " + row.framesMissing + " |");
 }
 const most = Math.max(...rows.map((row) => row.total));
 console.log("\nmost: " + most.toFixed(0) + " MB (goal under " + GOAL_MB + "); frames missing a picture: " +

@@ -71,6 +71,7 @@ void CanvasPainter::read_ahead(const std::vector<engine::SoonShown>& pictures) c
 void CanvasPainter::paint(const engine::Camera& camera, const engine::DrawList& items) {
     values_.clear();
     opaque_.clear();
+    coming_.clear();
     for (const engine::DrawItem& item : items) {
         if (item.kind == engine::DrawItem::Kind::text) {
             add_text(camera, item);
@@ -78,6 +79,9 @@ void CanvasPainter::paint(const engine::Camera& camera, const engine::DrawList& 
             add_sprite(camera, *frame, item.position.xy(), item.scale, item.rotation, item.alpha,
                        item.tint);
         }
+    }
+    for (const int sheet : coming_) {
+        canvas_fetch(sheet, 1);
     }
     const bool covered = canvas_draw_hidden() == 0 && leave_out_hidden(camera);
     canvas_draw(values_.data(), static_cast<int>(values_.size() / kSlots), kSlots, covered ? 0 : 1);
@@ -159,10 +163,17 @@ void CanvasPainter::add_sprite(const engine::Camera& camera, const engine::Sprit
     const engine::Vec2 on_screen = camera.world_to_screen(anchor);
     const float x = on_screen.x;
     const float y = static_cast<float>(camera.height_px()) - on_screen.y;  // canvas counts down
-    // Skip what cannot touch the screen whichever way it is turned.
+    // Skip what cannot touch the screen whichever way it is turned; what is within a screen of
+    // it is on its way in (traffic, the rising column), and its sheet is read ahead.
     const float reach = std::hypot(w, h);
-    if (x + reach < 0 || y + reach < 0 || x - reach > static_cast<float>(camera.width_px()) ||
-        y - reach > static_cast<float>(camera.height_px())) {
+    const auto width = static_cast<float>(camera.width_px());
+    const auto height = static_cast<float>(camera.height_px());
+    if (x + reach < 0 || y + reach < 0 || x - reach > width || y - reach > height) {
+        if (x + reach > -width && y + reach > -height && x - reach < 2 * width &&
+            y - reach < 2 * height &&
+            std::find(coming_.begin(), coming_.end(), frame.atlas) == coming_.end()) {
+            coming_.push_back(frame.atlas);
+        }
         return;
     }
     const std::size_t at = values_.size();

@@ -71,6 +71,7 @@ class CanvasPainter {
     std::vector<std::pair<int, int>> opaque_;
     HiddenRows hidden_;
     std::vector<HiddenRows::Rows> runs_;
+    std::vector<int> coming_;  // sheets of sprites just off the screen
 };
 
 }  // namespace platform::web

@@ -8,8 +8,8 @@
 (function () {
   const inWorker = typeof WorkerGlobalScope !== "undefined" && self instanceof WorkerGlobalScope;
   // Decoded sheets kept at once, in pixels (four bytes each): two background sets and all that
-  // moves in front, as a change of set shows both, within a tab of 200 MB.
-  const BUDGET_PIXELS = 20e6;
+  // moves in front, as a change of set shows both, within a tab of 200 MB (tests/web/memory_ride.mjs).
+  const BUDGET_PIXELS = 18e6;
   // A sheet not drawn for this long is let go even within the budget: a set left behind.
   const IDLE_MS = 20000;
   // A small one stays longer: buttons, cars and popups come back every minute or so, and each
@@ -291,7 +291,7 @@
     this.tallestPx = 0;
     this.lastSweep = 0;
     this.stats = { reads: 0, letGo: 0, framesMissing: 0, backend: "none", batches: 0, drawn: 0,
-                   held: 0, heldPixels: 0 };
+                   held: 0, heldPixels: 0, late: [] };
     this.shownWhole = false;  // a whole frame has been on screen: frames missing pictures count
     const self = this;
     canvas.addEventListener("webglcontextlost", function (event) {
@@ -431,6 +431,9 @@
         return null;
       }
       if (sheet.state !== "ready") {
+        if (sheet.state === "none" && self.stats.late.length < 100) {
+          self.stats.late.push(sheet.address);  // a frame needs it, and nobody read it ahead
+        }
         self.fetchPage(index);
         waiting += sheet.state === "failed" ? 0 : 1;
         return null;
