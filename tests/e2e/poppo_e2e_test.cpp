@@ -256,9 +256,9 @@ TEST_F(Poppo, StandardStreamsThatAreGoneEndNothing) {
                               (root / "assets").string() + "' --data-dir '" +
                               (root / "data").string() + "' --scene MainScene --seconds 2";
     const Outcome outcome = run(
-        {"-c", poppo + " --dump '" + (root / "closed.json").string() +
-                   "' 2>&- >&-; echo closed=$?; " + poppo + " --dump '" +
-                   (root / "piped.json").string() + "' 2>&1 | true; echo piped=${PIPESTATUS[0]}"},
+        {"-c", poppo + " --dump '" + (root / "closed.json").string() + "' 2>&-; echo closed=$?; " +
+                   poppo + " --dump '" + (root / "piped.json").string() +
+                   "' 2>&1 | true; echo piped=${PIPESTATUS[0]}"},
         {}, "bash");
     EXPECT_NE(outcome.out.find("closed=0"), std::string::npos) << outcome.out;
     EXPECT_NE(outcome.out.find("piped=0"), std::string::npos) << outcome.out;
@@ -266,8 +266,10 @@ TEST_F(Poppo, StandardStreamsThatAreGoneEndNothing) {
         EXPECT_FALSE(nlohmann::json::parse(read_all(root / name), nullptr, false).is_discarded())
             << name;
     }
-    // No message went into a file the game opened in a closed stream's place.
+    // No message went into a file the game opened in a closed stream's place: the lock, held
+    // all along, would have taken the number of the closed stderr.
     expect_store_files_whole(root / "data");
+    EXPECT_EQ(fs::file_size(root / "data" / "poppo.lock"), 0u);
 }
 
 // Without --data-dir the saves go where the XDG rules say.

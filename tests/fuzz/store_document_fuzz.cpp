@@ -101,7 +101,8 @@ void backup_wins_over_damage(const std::string& bytes, const Good& good) {
     } else {
         // The main file is used; a value of it that cannot be read comes from the backup, and a
         // key it lacks stays missing.
-        const json& values = json::parse(bytes)["values"];
+        const json document = json::parse(bytes);
+        const json& values = document["values"];
         for (auto it = good.snapshot.begin(); it != good.snapshot.end(); ++it) {
             require(loaded.contains(it.key()) == values.contains(it.key()));
         }
