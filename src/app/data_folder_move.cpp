@@ -21,7 +21,7 @@ std::string describe(int error) {
 }
 
 bool holds_saves(engine::Disk& disk, const fs::path& folder) {
-    return std::ranges::any_of(kStoreFiles, [&](std::string_view name) {
+    return std::any_of(kStoreFiles.begin(), kStoreFiles.end(), [&](std::string_view name) {
         return disk.entry(folder / std::string(name)) == engine::Disk::Entry::file;
     });
 }
@@ -35,7 +35,7 @@ struct OldFiles {
 OldFiles old_files(engine::Disk& disk, const fs::path& from) {
     std::vector<std::string> names;
     disk.list(from, names);
-    std::ranges::sort(names);
+    std::sort(names.begin(), names.end());
     OldFiles files;
     for (std::string& name : names) {
         if (disk.entry(from / name) != engine::Disk::Entry::file) {
