@@ -105,11 +105,14 @@ const sample = async (at) => {
              jsMb: performance.memory ? performance.memory.usedJSHeapSize / 1048576 : 0 };
   });
   const { renderer, others, gpu } = memory(rootPid);
+  // Taps that get past the gate open pages of their own (another tab, not this one's memory).
+  const opened = context.pages().filter((other) => other !== page).map((other) => other.url());
   const row = { minute: at / 60, renderer, others, gpu, total: renderer + gpu, ...page_ };
   rows.push(row);
   console.log("  " + row.minute.toFixed(1) + " min: " + row.total.toFixed(0) + " MB (renderer " + renderer.toFixed(0) +
               ", GPU " + gpu.toFixed(0) + "; other renderers " + others.toFixed(0) + "), " + row.held + " sheets held (" + (row.heldPixels / 1e6).toFixed(1) +
-              " Mpx), " + row.reads + " reads, " + row.letGo + " let go, " + row.framesMissing + " frames missing a picture; wasm " + row.wasmMb.toFixed(0) + " MB, page script " + row.jsMb.toFixed(0) + " MB");
+              " Mpx), " + row.reads + " reads, " + row.letGo + " let go, " + row.framesMissing + " frames missing a picture; wasm " + row.wasmMb.toFixed(0) + " MB, page script " + row.jsMb.toFixed(0) + " MB" +
+              (opened.length ? "; tabs opened: " + opened.join(" ") : ""));
 };
 const start = Date.now();
 await sample(0);
