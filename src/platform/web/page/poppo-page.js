@@ -115,6 +115,7 @@
   // --- Sounds: each clip fetched and decoded once; browsers keep sound off until a touch. ---
   const audio = {
     context: null,
+    output: null,
     clips: new Map(),
     voices: new Map(),
     paused: false,
@@ -127,6 +128,18 @@
           return null;
         }
         this.context = new Context();
+        // As on the desktop: the mix a little down, then held under about -1 dBFS.
+        const headroom = this.context.createGain();
+        headroom.gain.value = 0.708;
+        const limiter = this.context.createDynamicsCompressor();
+        limiter.threshold.value = -4;
+        limiter.knee.value = 0;
+        limiter.ratio.value = 20;
+        limiter.attack.value = 0.002;
+        limiter.release.value = 0.08;
+        headroom.connect(limiter);
+        limiter.connect(this.context.destination);
+        this.output = headroom;
       }
       return this.context;
     },
@@ -155,7 +168,7 @@
         });
       return clip;
     },
-    play: function (id, address, loop) {
+    play: function (id, address, loop, gain) {
       const context = this.make();
       if (!context) {
         return;
@@ -177,7 +190,13 @@
         const source = context.createBufferSource();
         source.buffer = clip.buffer;
         source.loop = loop;
-        source.connect(context.destination);
+        let into = self.output;
+        if (gain !== 1) {
+          into = context.createGain();
+          into.gain.value = gain;
+          into.connect(self.output);
+        }
+        source.connect(into);
         source.onended = function () {
           voice.ended = true;
           voices.delete(id);
