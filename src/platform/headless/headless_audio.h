@@ -8,6 +8,7 @@
 
 #include "engine/audio.h"
 #include "platform/frame_clock.h"
+#include "platform/mixer.h"
 
 namespace platform {
 
@@ -16,7 +17,7 @@ namespace platform {
 // `elapse` moves; any other one-shot ends at once.
 class HeadlessAudio final : public engine::Audio {
   public:
-    static constexpr int kRate = 44100;
+    static constexpr int kRate = Mixer::kRate;
 
     struct Play {
         std::string label;
