@@ -128,20 +128,37 @@
           return null;
         }
         this.context = new Context();
-        // As on the desktop: the mix a little down, then held under about -1 dBFS.
-        const headroom = this.context.createGain();
-        headroom.gain.value = 0.708;
-        const limiter = this.context.createDynamicsCompressor();
-        limiter.threshold.value = -4;
-        limiter.knee.value = 0;
-        limiter.ratio.value = 20;
-        limiter.attack.value = 0.002;
-        limiter.release.value = 0.08;
-        headroom.connect(limiter);
-        limiter.connect(this.context.destination);
-        this.output = headroom;
+        this.output = this.limit(this.context);
       }
       return this.context;
+    },
+    // As on the desktop: the mix 3 dB down, and held under -1 dBFS. The compressor does the
+    // holding but adds a make-up gain of its own (about 1.48 at these settings, taken off in
+    // front) and lets the first milliseconds of a burst through, which a soft ceiling catches.
+    limit: function (context) {
+      const headroom = context.createGain();
+      headroom.gain.value = 0.708 / 1.48;
+      const compressor = context.createDynamicsCompressor();
+      compressor.threshold.value = -6;
+      compressor.knee.value = 0;
+      compressor.ratio.value = 20;
+      compressor.attack.value = 0.002;
+      compressor.release.value = 0.08;
+      const ceiling = context.createWaveShaper();
+      const curve = new Float32Array(4097);
+      const knee = 0.75;
+      const top = 0.891;
+      for (let i = 0; i < curve.length; ++i) {
+        const x = (i / (curve.length - 1)) * 2 - 1;
+        const size = Math.abs(x);
+        curve[i] = Math.sign(x) * (size <= knee ? size : knee + (top - knee) * Math.tanh((size - knee) / (top - knee)));
+      }
+      ceiling.curve = curve;
+      ceiling.oversample = "4x";
+      headroom.connect(compressor);
+      compressor.connect(ceiling);
+      ceiling.connect(context.destination);
+      return headroom;
     },
     clip: function (address) {
       let clip = this.clips.get(address);
