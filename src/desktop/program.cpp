@@ -30,6 +30,7 @@
 #include "engine/preferences_store.h"
 #include "engine/scene_dump.h"
 #include "platform/desktop_device.h"
+#include "platform/headless/audio_recorder.h"
 #include "platform/network.h"
 #include "platform/sdl/display.h"
 #include "platform/sdl/screenshot.h"
@@ -127,7 +128,8 @@ std::optional<std::string> read_inputs(const app::Options& options, app::Script&
         }
     }
     for (const auto& problem :
-         {check_output("--dump", options.dump), check_output("--screenshot", options.screenshot)}) {
+         {check_output("--dump", options.dump), check_output("--screenshot", options.screenshot),
+          check_output("--audio-out", options.audio_out)}) {
         if (problem) {
             return problem;
         }
@@ -277,7 +279,8 @@ std::optional<int> claim_data_folder(const app::Options& options, const std::fil
 
 struct DesktopHost {
     std::unique_ptr<app::Host> host;
-    WindowHost* window = nullptr;  // the same host when it is a window
+    WindowHost* window = nullptr;              // the same host when it is a window
+    platform::AudioRecorder* sound = nullptr;  // its sound, when a headless run records it
 };
 
 std::optional<std::string> open_host(const app::Options& options, const app::DataFolder& data,
@@ -285,8 +288,18 @@ std::optional<std::string> open_host(const app::Options& options, const app::Dat
                                      const engine::AssetCatalog& assets, engine::Log& log,
                                      DesktopHost& opened) {
     if (options.headless) {
-        opened.host = std::make_unique<app::HeadlessHost>(options.window_width,
-                                                          options.window_height, options.fps);
+        std::unique_ptr<engine::Audio> audio;
+        std::string error;
+        if (options.audio_out) {
+            auto recorder = platform::AudioRecorder::open(*options.audio_out, assets, log, error);
+            if (!recorder) {
+                return "--audio-out: " + error;
+            }
+            opened.sound = recorder.get();
+            audio = std::move(recorder);
+        }
+        opened.host = std::make_unique<app::HeadlessHost>(
+            options.window_width, options.window_height, options.fps, std::move(audio));
         return std::nullopt;
     }
     std::string error;
@@ -319,8 +332,13 @@ bool write_dump(const std::filesystem::path& file, const nlohmann::json& dump) {
     return static_cast<bool>(out.flush());
 }
 
-int write_outputs(const app::Options& options, const app::Game& game, engine::Log& log) {
+int write_outputs(const app::Options& options, const app::Game& game,
+                  platform::AudioRecorder* sound, engine::Log& log) {
     int status = 0;
+    if (sound != nullptr && !sound->close()) {
+        status = complain("--audio-out: cannot write '" + options.audio_out->string() + "'",
+                          kOutputError);
+    }
     if (options.screenshot) {
         std::string error;
         if (!platform::sdl::save_screenshot(
@@ -407,7 +425,7 @@ int run_program(int argc, char** argv) {
     if (opened.window != nullptr) {
         remember_window(opened.window->window().geometry(), game.preferences());
     }
-    return write_outputs(options, game, log);
+    return write_outputs(options, game, opened.sound, log);
 }
 
 }  // namespace desktop

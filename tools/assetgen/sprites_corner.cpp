@@ -133,6 +133,7 @@ constexpr CornerText kCornerTexts[] = {
     {"parents_title", "保護者の設定", "Parents' settings", 64, kPanelWords},
     {"sound_on", "音: オン", "Sound: on", 44, kButtonWords},
     {"sound_off", "音: オフ", "Sound: off", 44, kButtonWords},
+    {"sound_quiet", "音: 小さめ", "Sound: quiet", 44, kButtonWords},
     {"ask_on", "外に出る前に確認: オン", "Ask a grown-up first: on", 36, kButtonWords},
     {"ask_off", "外に出る前に確認: オフ", "Ask a grown-up first: off", 36, kButtonWords},
     {"ads_pages", "広告について", "About the adverts", 40, kButtonWords},
