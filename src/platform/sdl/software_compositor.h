@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/hidden_rows.h"
 #include "platform/sdl/atlas_pages.h"
 #include "platform/sdl/cache_policy.h"
-#include "platform/hidden_rows.h"
 #include "platform/sdl/page_cache.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/scaled_sprites.h"
