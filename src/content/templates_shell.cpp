@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/layout.h"
+#include "content/outside_close.h"
 #include "content/templates.h"
 #include "engine/audio_source.h"
 #include "engine/game_object.h"
@@ -63,12 +64,11 @@ void popup(GameObject& root, const std::string& words_sprite) {
     root.add_component<engine::Tappable>(engine::Vec2{4.4f, 2.86f}, [] {});
     picture(root, "words", {0, 0.2f, -0.1f}, words_sprite);
     GameObject& close = picture(root, "close_btn", {3.9f, 2.35f, -0.2f}, "popup_close");
-    auto& closer = close.add_component<menus::PopUp_close_Script>();
-    (void)closer;
+    close.add_component<menus::PopUp_close_Script>();
     const auto handle = close.component_handle<menus::PopUp_close_Script>();
-    close.add_component<engine::Tappable>(engine::Vec2{0.55f, 0.55f}, [handle] {
-        handle.call(&menus::PopUp_close_Script::onClickAct);
-    });
+    const auto press_close = [handle] { handle.call(&menus::PopUp_close_Script::onClickAct); };
+    close.add_component<engine::Tappable>(engine::Vec2{0.55f, 0.55f}, press_close);
+    close_on_press_outside(root, press_close, true);
 }
 
 void title_templates(engine::TemplateCatalog& catalog) {
@@ -134,6 +134,16 @@ void alert_template(engine::TemplateCatalog& catalog) {
         root.set_local_position({0, 0, kAlertZ});
         root.add_tag("netAlt");
         root.add_component<engine::SpriteRenderer>("net_alert_panel");
+        // Nothing hidden under the notice answers through it; a tap beside it closes it.
+        root.add_component<engine::Modal>();
+        root.add_component<engine::Tappable>(engine::Vec2{5.4f, 3.2f}, [] {});
+        const engine::ObjectHandle self = root.handle();
+        const auto close = [self] {
+            if (GameObject* notice = self.get()) {
+                notice->remove();
+            }
+        };
+        close_on_press_outside(root, close, false);
         auto text = [&root](const char* name, engine::Vec3 at, float height) {
             GameObject& line = child(root, name, at);
             auto& label = line.add_component<engine::TextLabel>();
