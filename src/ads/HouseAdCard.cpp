@@ -50,6 +50,10 @@ void HouseAdCard::show_seconds() {
     if (engine::TextLabel* label = countdown.get()) {
         label->text = finished ? std::string() : std::to_string(seconds_left);
     }
+    const float whole = rewarded ? length + auto_close : length;
+    if (shell::TimeLeftClock* clock = time_left.get()) {
+        clock->show(whole - elapsed, whole);
+    }
 }
 
 void HouseAdCard::close() {

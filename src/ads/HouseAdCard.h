@@ -7,6 +7,7 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/sprite.h"
+#include "shell/TimeLeftClock.h"
 
 namespace ads {
 
@@ -29,6 +30,8 @@ class HouseAdCard final : public engine::Component {
     float auto_close = 3;
     engine::ObjectHandle platform;
     engine::ComponentHandle<engine::TextLabel> countdown;
+    // The plate's dots: the advert's time left, and a rewarded one's until it closes itself.
+    engine::ComponentHandle<shell::TimeLeftClock> time_left;
     engine::ObjectHandle close_button;
 
     float elapsed = 0;

@@ -42,6 +42,12 @@ void card(GameObject& root, bool rewarded) {
     language.Sprite_Change_j = key + "_ja";
     language.Sprite_Change_e = key + "_en";
 
+    GameObject& dots = *root.scene().create("time_left", root.handle()).get();
+    dots.set_local_position({0, -2.6f, -0.05f});
+    dots.add_component<engine::SpriteRenderer>("time_left_12");
+    dots.add_component<shell::TimeLeftClock>();
+    face.time_left = dots.component_handle<shell::TimeLeftClock>();
+
     GameObject& count = *root.scene().create("countdown", root.handle()).get();
     count.set_local_position({0, -2.6f, -0.1f});
     auto& digits = count.add_component<engine::TextLabel>();

@@ -12,6 +12,7 @@
 #include "engine/sprite.h"
 #include "engine/tappable.h"
 #include "engine/templates.h"
+#include "hearts/AdvertWait.h"
 #include "menus/PopUp_close_Script.h"
 #include "shell/Audio_Controller.h"
 #include "shell/GateLock.h"
@@ -21,6 +22,7 @@
 #include "shell/SoundSetting.h"
 #include "shell/Sprite_Change_Script.h"
 #include "shell/StartBtnScript.h"
+#include "shell/TimeLeftClock.h"
 #include "shell/net_alt_Script.h"
 #include "shell/shell_names.h"
 
@@ -71,6 +73,14 @@ void popup(GameObject& root, const std::string& words_sprite) {
     close_on_press_outside(root, press_close, true);
 }
 
+// Under the waiting popup's words: the dots of the time until the advert is offered again.
+void waiting_clock(GameObject& root) {
+    GameObject& dots = picture(root, "time_left", {0, -1.75f, -0.1f}, "time_left_12");
+    dots.set_local_scale({0.75f, 0.75f, 1});
+    dots.add_component<shell::TimeLeftClock>();
+    root.add_component<hearts::AdvertWait>().clock = dots.component_handle<shell::TimeLeftClock>();
+}
+
 void title_templates(engine::TemplateCatalog& catalog) {
     for (bool japanese : {true, false}) {
         const std::string suffix = language_suffix(japanese);
@@ -117,8 +127,10 @@ void heart_templates(engine::TemplateCatalog& catalog) {
         const std::string face = sprite_suffix(japanese);
         catalog.add("login" + suffix,
                     [face](GameObject& root) { popup(root, "txt_login" + face); });
-        catalog.add("Heart_plus_1" + suffix,
-                    [face](GameObject& root) { popup(root, "txt_heart_wait" + face); });
+        catalog.add("Heart_plus_1" + suffix, [face](GameObject& root) {
+            popup(root, "txt_heart_wait" + face);
+            waiting_clock(root);
+        });
         // The SP button's own tap arrives with the special items.
         catalog.add("SP_BTN" + suffix, [face](GameObject& root) {
             root.set_local_position({0, 2.9f, -0.1f});
