@@ -147,7 +147,12 @@ TEST_F(BannerAndConsent, AFailingBannerBacksOffAndComesBackWithTheNetwork) {
     for (std::size_t i = 1; i < requests_at.size(); ++i) {
         EXPECT_LE(requests_at[i] - requests_at[i - 1], 62);
     }
-    EXPECT_FLOAT_EQ(banner().next_retry, ads::GoogleAds::kLongestRetry);
+    // Capped at a minute: the last waits are 60 s, each with its 1 s load.
+    ASSERT_GE(requests_at.size(), 3u);
+    for (std::size_t i = requests_at.size() - 2; i < requests_at.size(); ++i) {
+        EXPECT_NEAR(requests_at[i] - requests_at[i - 1], 61, 1);
+    }
+    EXPECT_FLOAT_EQ(banner().next_retry, 60);
 
     world.device().reachable = true;
     const int before = banner().requests;

@@ -118,6 +118,15 @@ TEST_F(TopUp, InterstitialLoadFailureIsTheOneErrorLine) {
     world.start(20);
     world.step_seconds(0.5);
     EXPECT_TRUE(world.log().contains("インタースティシャル 読み込み失敗No fill."));
+    world.step_seconds(5);
+    std::vector<std::string> errors;
+    for (const std::string& line : world.log().lines()) {
+        if (line.starts_with("error: ")) {
+            errors.push_back(line);
+        }
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{"error: インタースティシャル 読み込み失敗No fill."})
+        << "written once, and the only line at the error level";
 }
 
 TEST_F(TopUp, FullScreenRequestsKeepTheJapaneseWordForTrainOnEnglishDevices) {
