@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "shell/saved_keys.h"
+#include "shell/shell_names.h"
 
 namespace ads {
 
@@ -79,7 +80,7 @@ void HouseConsent::present_form(ConsentHandler dismissed) {
     // A form already up answers for both askers.
     if (!form_shown_) {
         engine::Placement under_canvas;
-        under_canvas.parent = scene().find("Canvas");
+        under_canvas.parent = scene().find_expected(shell::objects::kCanvas);
         form_shown_ = scene().instantiate(form, under_canvas);
     }
     if (form_dismissed_) {

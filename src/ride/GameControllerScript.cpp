@@ -375,7 +375,7 @@ engine::Routine GameControllerScript::jikansa() {
         co_return;
     }
     engine::Placement placement;
-    canvas = scene().find(shell::objects::kCanvas);
+    canvas = scene().find_expected(shell::objects::kCanvas);
     placement.parent = canvas;
     if (!SP_item_BTN.empty()) {
         scene().instantiate(SP_item_BTN, placement);
