@@ -5,6 +5,7 @@
 
 #include "ads/HouseAds.h"
 #include "engine/game_object.h"
+#include "shell/TimeLeftClock.h"
 #include "shell/field_views.h"
 
 namespace ads {

@@ -7,7 +7,10 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/sprite.h"
-#include "shell/TimeLeftClock.h"
+
+namespace shell {
+class TimeLeftClock;
+}  // namespace shell
 
 namespace ads {
 

@@ -1,27 +1,16 @@
 #pragma once
 
 #include <functional>
-#include <utility>
 
-#include "engine/game_object.h"
-#include "engine/modal.h"
-#include "menus/PopUp_outside_close_Script.h"
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 namespace content {
 
 // An information popup lets go of a stray tap: a press beside its card closes it as `close`
 // does, with the close sound unless `close` makes it. The popup's root carries the modal.
-inline void close_on_press_outside(engine::GameObject& popup, std::function<void()> close,
-                                   bool close_sounds) {
-    auto& outside = popup.add_component<menus::PopUp_outside_close_Script>();
-    outside.close = std::move(close);
-    outside.close_sounds = close_sounds;
-    const auto handle = popup.component_handle<menus::PopUp_outside_close_Script>();
-    if (auto* modal = popup.get_component<engine::Modal>()) {
-        modal->on_press_outside = [handle] {
-            handle.call(&menus::PopUp_outside_close_Script::onClickAct);
-        };
-    }
-}
+void close_on_press_outside(engine::GameObject& popup, std::function<void()> close,
+                            bool close_sounds);
 
 }  // namespace content

@@ -16,6 +16,7 @@
 #include "engine/tappable.h"
 #include "engine/templates.h"
 #include "shell/Sprite_Change_Script.h"
+#include "shell/TimeLeftClock.h"
 #include "shell/shell_names.h"
 
 namespace content {

@@ -4,6 +4,7 @@
 #include "engine/scene.h"
 #include "hearts/heart_controller_Script.h"
 #include "hearts/hearts_names.h"
+#include "shell/TimeLeftClock.h"
 #include "shell/field_views.h"
 
 namespace hearts {

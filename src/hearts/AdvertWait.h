@@ -5,7 +5,10 @@
 
 #include "engine/component.h"
 #include "engine/handle.h"
-#include "shell/TimeLeftClock.h"
+
+namespace shell {
+class TimeLeftClock;
+}  // namespace shell
 
 namespace hearts {
 
