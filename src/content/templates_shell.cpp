@@ -13,6 +13,7 @@
 #include "engine/templates.h"
 #include "menus/PopUp_close_Script.h"
 #include "shell/Audio_Controller.h"
+#include "shell/FingerSize.h"
 #include "shell/ID_Controller.h"
 #include "shell/LocalizationController.h"
 #include "shell/ScreenAnchor.h"
@@ -62,6 +63,7 @@ void popup(GameObject& root, const std::string& words_sprite) {
     root.add_component<engine::Tappable>(engine::Vec2{4.4f, 2.86f}, [] {});
     picture(root, "words", {0, 0.2f, -0.1f}, words_sprite);
     GameObject& close = picture(root, "close_btn", {3.9f, 2.35f, -0.2f}, "popup_close");
+    close.add_component<shell::FingerSize>(1.0f, layout::kLargestButton);
     auto& closer = close.add_component<menus::PopUp_close_Script>();
     (void)closer;
     const auto handle = close.component_handle<menus::PopUp_close_Script>();
@@ -105,10 +107,11 @@ void title_templates(engine::TemplateCatalog& catalog) {
 void heart_templates(engine::TemplateCatalog& catalog) {
     for (int i = 0; i <= 5; ++i) {
         catalog.add("Heart_panel_kirikae[" + std::to_string(i) + "]", [i](GameObject& root) {
-            root.set_local_position({0, layout::kTopRowY, layout::kFixedZ});
+            root.set_local_position({0, 0, layout::kFixedZ});
+            root.set_local_scale({layout::kHeartPanelScale, layout::kHeartPanelScale, 1});
             root.add_tag("Heart_panel");
             root.add_component<engine::SpriteRenderer>("heart_panel_" + std::to_string(i));
-            root.add_component<shell::ScreenAnchor>(-1.0f, layout::kHeartPanelInset);
+            root.add_component<shell::ScreenAnchor>(layout::rule(layout::Piece::heart_panel));
         });
     }
     for (bool japanese : {true, false}) {
@@ -122,10 +125,10 @@ void heart_templates(engine::TemplateCatalog& catalog) {
                     [face](GameObject& root) { popup(root, "txt_heart_wait" + face); });
         // The SP button's own tap arrives with the special items.
         catalog.add("SP_BTN" + suffix, [face](GameObject& root) {
-            root.set_local_position({0, 2.9f, -0.1f});
+            root.set_local_position({0, 0, -0.1f});
             root.add_tag("SP_BTN");
             root.add_component<engine::SpriteRenderer>("sp_btn" + face);
-            root.add_component<shell::ScreenAnchor>(-1.0f, 1.0f);
+            root.add_component<shell::ScreenAnchor>(layout::rule(layout::Piece::sp_button));
         });
     }
 }

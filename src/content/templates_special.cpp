@@ -36,11 +36,6 @@ using Graph = std::shared_ptr<const engine::AnimationGraph>;
 
 constexpr int kSets = 8;
 constexpr int kFreightTrains = special::sp_Freight_BTN::kFreightTrains;
-// Where the SP button sits: the item button takes its place, the countdown under it, clear of
-// the second row's compass badge.
-constexpr float kItemRowY = layout::kSecondRowY;
-constexpr float kItemInset = 1.0f;
-constexpr float kTimerY = kItemRowY - 1.45f;
 // The freight trains are drawn at the scenery's picture scale, like the child's train.
 constexpr float kFreightScale = 31.97f / 20.48f;
 
@@ -119,18 +114,21 @@ void advert_button(GameObject& popup) {
 }
 
 void item_button_base(GameObject& root, const std::string& picture, const Graph& pulse) {
-    root.set_local_position({0, kItemRowY, layout::kFixedZ});
+    // In the SP button's place, over the countdown.
+    root.set_local_position({0, 0, layout::kFixedZ});
+    root.set_local_scale({layout::kSpItemScale, layout::kSpItemScale, 1});
     root.add_component<engine::SpriteRenderer>(picture);
-    root.add_component<shell::ScreenAnchor>(-1.0f, kItemInset);
+    root.add_component<shell::ScreenAnchor>(layout::rule(layout::Piece::sp_item));
     root.add_component<engine::AudioSource>();
     root.add_component<engine::Animator>(pulse);
 }
 
 void sp_timer(GameObject& root) {
     root.add_tag("sp_timer");
-    root.set_local_position({0, kTimerY, layout::kFixedZ});
+    root.set_local_position({0, 0, layout::kFixedZ});
+    root.set_local_scale({layout::kSpItemScale, layout::kSpItemScale, 1});
     root.add_component<engine::SpriteRenderer>("sp_timer_plate");
-    root.add_component<shell::ScreenAnchor>(-1.0f, kItemInset);
+    root.add_component<shell::ScreenAnchor>(layout::rule(layout::Piece::sp_timer));
     GameObject& digits = child(root, "timerText", {0.12f, -0.05f, -0.05f});
     auto& label = digits.add_component<engine::TextLabel>();
     label.height = 0.55f;

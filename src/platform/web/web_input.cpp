@@ -43,8 +43,12 @@ void WebInput::fit_canvas() {
     const double ratio = emscripten_get_device_pixel_ratio();
     const int w = std::max(1, static_cast<int>(std::lround(css_w * ratio)));
     const int h = std::max(1, static_cast<int>(std::lround(css_h * ratio)));
+    const bool css_changed = css_w != css_width_ || css_h != css_height_;
     css_width_ = css_w;
     css_height_ = css_h;
+    if (css_changed) {
+        resized_ = true;
+    }
     if (w != width_px_ || h != height_px_) {
         emscripten_set_canvas_element_size(canvas_, w, h);
         width_px_ = w;
@@ -92,7 +96,7 @@ void WebInput::lift(double css_x, double css_y) {
 std::vector<engine::InputEvent> WebInput::take() {
     std::vector<engine::InputEvent> taken;
     if (resized_) {
-        taken.push_back(engine::InputEvent::viewport(now(), width_px_, height_px_));
+        taken.push_back(engine::InputEvent::viewport(now(), width_px_, height_px_, pixel_ratio()));
         resized_ = false;
     }
     taken.insert(taken.end(), events_.begin(), events_.end());

@@ -28,6 +28,10 @@ class WebInput {
     std::vector<engine::InputEvent> take();
     int width_px() const { return width_px_; }
     int height_px() const { return height_px_; }
+    // Canvas pixels per CSS pixel of the page, which is what a finger's size is known in.
+    float pixel_ratio() const {
+        return css_height_ > 0 ? static_cast<float>(height_px_ / css_height_) : 1.0f;
+    }
     bool hidden() const { return hidden_; }
 
   private:
