@@ -27,16 +27,15 @@ engine::Random make_random(const Options& options) {
 
 }  // namespace
 
-Game::Game(GameSetup setup, const engine::AssetCatalog& assets, Host& host, engine::Log& log)
+Game::Game(GameSetup setup, const engine::AssetCatalog& assets, Host& host,
+           platform::HostDevice& device, engine::Log& log)
     : setup_(std::move(setup)),
       assets_(assets),
       host_(host),
       log_(log),
       random_(make_random(setup_.options)),
       audio_(host.audio()),
-      device_(
-          setup_.device, setup_.game_folder,
-          [&host](const std::string& address) { return host.launch(address); }, log),
+      device_(device),
       save_store_(setup_.data_dir / "save.json", log),
       preferences_(setup_.data_dir / "preferences.json", log),
       script_(setup_.script, log, [this](bool reachable) { device_.force_network(reachable); }) {
@@ -70,7 +69,9 @@ Game::~Game() {
 }
 
 std::optional<std::string> Game::start() {
-    content::register_game(*runtime_, templates_);
+    if (auto problem = content::register_game(*runtime_, templates_)) {
+        return problem;
+    }
     if (!runtime_->has_scene(setup_.options.scene)) {
         return "--scene: no scene named '" + setup_.options.scene + "'";
     }

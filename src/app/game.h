@@ -24,7 +24,7 @@
 #include "engine/save_store.h"
 #include "engine/templates.h"
 #include "platform/counting_audio.h"
-#include "platform/desktop_device.h"
+#include "platform/host_device.h"
 
 namespace app {
 
@@ -34,7 +34,6 @@ struct GameSetup {
     std::filesystem::path data_dir;
     std::filesystem::path game_folder;  // where bundled pages may be opened from
     Script script;
-    platform::DeviceSettings device;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
@@ -42,8 +41,9 @@ struct GameSetup {
 // host's main loop calls.
 class Game {
   public:
-    // The catalogue, host and log must outlive the game.
-    Game(GameSetup setup, const engine::AssetCatalog& assets, Host& host, engine::Log& log);
+    // The catalogue, host, device and log must outlive the game.
+    Game(GameSetup setup, const engine::AssetCatalog& assets, Host& host,
+         platform::HostDevice& device, engine::Log& log);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     ~Game();
@@ -92,7 +92,7 @@ class Game {
     engine::Log& log_;
     engine::Random random_;
     platform::CountingAudio audio_;
-    platform::DesktopDevice device_;
+    platform::HostDevice& device_;
     engine::TemplateCatalog templates_;
     engine::FieldOverrides overrides_;
     engine::SaveStore save_store_;

@@ -207,36 +207,59 @@ void howto_button(GameObject& root) {
     clickable(root, kRoundHalf, &menus::howtoBtnScript::onClickAct);
 }
 
+// The gate: its question in words, two boxes for the answer's digits, a keypad of the ten
+// digits in two rows of big keys, and the sleeping padlock that stands in for the keypad while
+// the gate is shut.
 void gate(GameObject& root) {
     root.set_local_position({0, 0, kGateZ});
     root.set_local_scale({0.01f, 0.01f, 0});
     root.add_tag("MIRABO_Gate");
     root.add_component<engine::Modal>();
-    root.add_component<engine::SpriteRenderer>("popup_panel");
+    root.add_component<engine::SpriteRenderer>("tall_panel");
     swallow_presses(root, {20, 6});
     root.add_component<shell::GateTicket>();
     root.add_component<menus::PopUp_open_Script>();
     auto& gate = root.add_component<menus::MIRABO_Gate_Script>();
-    GameObject& title = picture(root, "title", {0, 2.05f, -0.1f}, text_sprite("gate_title", false));
+    GameObject& title = picture(root, "title", {0, 3.1f, -0.1f}, text_sprite("gate_title", false));
     auto& face = title.add_component<shell::Sprite_Change_Script>();
     face.Sprite_Change_j = text_sprite("gate_title", true);
     face.Sprite_Change_e = text_sprite("gate_title", false);
-    gate.question = label(root, "question", {0, 0.95f, -0.1f}, 0.6f, 7.6f);
-    using Answer = void (menus::MIRABO_Gate_Script::*)();
-    constexpr std::array<Answer, 3> kAnswers{&menus::MIRABO_Gate_Script::onClickAnswer0,
-                                             &menus::MIRABO_Gate_Script::onClickAnswer1,
-                                             &menus::MIRABO_Gate_Script::onClickAnswer2};
-    const auto handle = root.component_handle<menus::MIRABO_Gate_Script>();
-    for (std::size_t i = 0; i < kAnswers.size(); ++i) {
-        const float x = (static_cast<float>(i) - 1.0f) * 2.6f;
-        GameObject& answer =
-            picture(root, "answer_" + std::to_string(i), {x, -1.2f, -0.2f}, "answer_btn");
-        gate.answer_labels[i] = label(answer, "number", {0, 0, -0.05f}, 0.8f, 1.6f);
-        const Answer pick = kAnswers[i];
-        answer.add_component<engine::Tappable>(Vec2{1.0f, 1.0f},
-                                               [handle, pick] { handle.call(pick); });
+    gate.question = label(root, "question", {0, 2.15f, -0.1f}, 0.6f, 9.6f);
+    GameObject& boxes = child(root, "entered", {0, 0.85f, -0.15f});
+    gate.entered_boxes = boxes.handle();
+    for (std::size_t i = 0; i < gate.entered_labels.size(); ++i) {
+        const float x = i == 0 ? -0.72f : 0.72f;
+        GameObject& box = picture(boxes, "entered_" + std::to_string(i), {x, 0, 0}, "gate_box");
+        gate.entered_labels[i] = label(box, "digit", {0, 0, -0.05f}, 0.9f, 1.1f);
     }
-    GameObject& close = close_button(root, {3.9f, 2.35f, -0.2f});
+    const auto handle = root.component_handle<menus::MIRABO_Gate_Script>();
+    GameObject& keypad = child(root, "keypad", {0, 0, -0.2f});
+    gate.keypad = keypad.handle();
+    constexpr float kKeyGap = 1.85f;
+    for (std::size_t i = 0; i < gate.answers.size(); ++i) {
+        const int digit = gate.answers[i];
+        const float x = (static_cast<float>(i % 5) - 2) * kKeyGap;
+        const float y = i < 5 ? -0.65f : -2.45f;
+        GameObject& key = picture(keypad, "key_" + std::to_string(digit), {x, y, 0}, "gate_key");
+        if (engine::TextLabel* number = label(key, "digit", {0, 0.02f, -0.05f}, 0.9f, 1.2f).get()) {
+            number->text = std::to_string(digit);
+        }
+        key.add_component<engine::Animator>(tap_bounce());
+        const auto bounce = key.component_handle<engine::Animator>();
+        key.add_component<engine::Tappable>(Vec2{0.84f, 0.86f}, [handle, bounce, digit] {
+            if (engine::Animator* animator = bounce.get()) {
+                animator->set_trigger("tap");
+            }
+            if (menus::MIRABO_Gate_Script* shown = handle.get()) {
+                shown->onClickKey(digit);
+            }
+        });
+    }
+    GameObject& padlock = picture(root, "padlock", {0, -0.45f, -0.2f}, "gate_padlock");
+    padlock.set_local_scale({1.25f, 1.25f, 1});
+    padlock.set_active(false);
+    gate.padlock = padlock.handle();
+    GameObject& close = close_button(root, {4.85f, 3.45f, -0.2f});
     close.add_component<engine::Tappable>(
         kRoundHalf, [handle] { handle.call(&menus::MIRABO_Gate_Script::onClickClose); });
 }

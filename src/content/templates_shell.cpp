@@ -14,6 +14,7 @@
 #include "menus/PopUp_close_Script.h"
 #include "shell/Audio_Controller.h"
 #include "shell/FingerSize.h"
+#include "shell/GateLock.h"
 #include "shell/ID_Controller.h"
 #include "shell/LocalizationController.h"
 #include "shell/ScreenAnchor.h"
@@ -119,8 +120,6 @@ void heart_templates(engine::TemplateCatalog& catalog) {
         const std::string face = sprite_suffix(japanese);
         catalog.add("login" + suffix,
                     [face](GameObject& root) { popup(root, "txt_login" + face); });
-        catalog.add("Heart_plus_0" + suffix,
-                    [face](GameObject& root) { popup(root, "txt_heart_offer" + face); });
         catalog.add("Heart_plus_1" + suffix,
                     [face](GameObject& root) { popup(root, "txt_heart_wait" + face); });
         // The SP button's own tap arrives with the special items.
@@ -184,6 +183,7 @@ void add_script_folder(engine::Scene& scene) {
     folder.add_component<shell::Audio_Controller>();
     folder.add_component<shell::ID_Controller>();
     folder.add_component<shell::SoundSetting>();
+    folder.add_component<shell::GateLock>();
 }
 
 void add_localization(engine::Scene& scene) {

@@ -33,12 +33,19 @@ bool read_int(const nlohmann::json& object, const char* key, int& out) {
 std::optional<AssetCatalog> AssetCatalog::load(const std::filesystem::path& folder,
                                                std::string& error) {
     const auto path = folder / "manifest.json";
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read " + path.string();
         return std::nullopt;
     }
-    nlohmann::json manifest = nlohmann::json::parse(in, nullptr, false);
+    // Read in one go: parsed from the stream, character by character, the manifest costs a fifth
+    // of a second in the browser.
+    std::string text;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
+    nlohmann::json manifest = nlohmann::json::parse(text, nullptr, false);
     if (manifest.is_discarded()) {
         error = path.string() + " is not valid JSON";
         return std::nullopt;

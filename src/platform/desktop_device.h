@@ -1,63 +1,15 @@
 #pragma once
 
-#include <chrono>
-#include <filesystem>
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "engine/date.h"
-#include "engine/device.h"
-
-namespace engine {
-class Log;
-}
+#include "platform/host_device.h"
 
 namespace platform {
 
-// What the command line and the settings say about the machine.
-struct DeviceSettings {
-    std::string language = "en";       // ISO code; the system's unless overridden
-    std::optional<engine::Date> date;  // the local date unless overridden
-    bool offline = false;              // forces "no network"
-    float compass_heading = 0;         // desktops have no compass
-};
-
-// The desktop as the game sees it. Addresses pass the desktop address rule and then go to
-// `launch` (a browser in a window, a record in headless runs).
-class DesktopDevice final : public engine::Device {
+// The desktop as the game sees it.
+class DesktopDevice final : public HostDevice {
   public:
-    using Launcher = std::function<bool(const std::string& address)>;
+    using HostDevice::HostDevice;
 
-    DesktopDevice(DeviceSettings settings, std::filesystem::path game_folder, Launcher launch,
-                  engine::Log& log);
-
-    std::string system_language() const override { return settings_.language; }
     engine::PlatformKind platform() const override { return engine::PlatformKind::desktop; }
-    bool network_reachable() const override;
-    engine::Date today() const override;
-    std::optional<float> compass_heading() const override { return settings_.compass_heading; }
-    bool open_url(const std::string& address) override;
-
-    // What asks the machine for a usable network (tests count its calls).
-    void set_network_probe(std::function<bool()> probe) { probe_ = std::move(probe); }
-    // Scripts switch the network off and on; empty goes back to asking the machine.
-    void force_network(std::optional<bool> reachable) { forced_network_ = reachable; }
-    // The addresses handed on, after the address rule.
-    const std::vector<std::string>& opened() const { return opened_; }
-
-  private:
-    DeviceSettings settings_;
-    std::filesystem::path game_folder_;
-    Launcher launch_;
-    engine::Log& log_;
-    std::optional<bool> forced_network_;
-    std::function<bool()> probe_;
-    // The machine is asked at most once a second; the ride asks on every step.
-    mutable std::optional<bool> reachable_;
-    mutable std::chrono::steady_clock::time_point asked_at_;
-    std::vector<std::string> opened_;
 };
 
 }  // namespace platform

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-bool has_usable_network_interface() {
+bool InterfaceScan::reachable() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) {
         return false;

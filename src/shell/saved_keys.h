@@ -27,6 +27,9 @@ inline constexpr std::string_view kKidou = "kidou";  // int: launched-before mar
 inline constexpr std::int32_t kKidouDefault = 0;
 inline constexpr std::string_view kSaveHeart = "SaveHeart";  // int: hearts of the old scheme
 inline constexpr std::int32_t kSaveHeartDefault = 0;
+// The parental gate's lock-out: wrong answers in a row, and what is left of the wait.
+inline constexpr std::string_view kGateWrongInARow = "gate_wrong_in_a_row";  // int, default 0
+inline constexpr std::string_view kGateLockLeftMs = "gate_lock_left_ms";     // int, default 0
 
 // The day the test reset stores as the last start of the ride.
 inline constexpr engine::Date kTestResetDay{2017, 11, 4};

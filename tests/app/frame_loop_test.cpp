@@ -9,7 +9,9 @@
 #include "app/game.h"
 #include "engine/asset_catalog.h"
 #include "engine/log.h"
+#include "platform/desktop_device.h"
 #include "platform/headless/headless_audio.h"
+#include "platform/network.h"
 
 namespace {
 
@@ -57,7 +59,10 @@ class FrameLoop : public ::testing::Test {
         setup.options.scene = "TitleScene";
         setup.data_dir = folder;
         setup.game_folder = folder;
-        auto game = std::make_unique<app::Game>(std::move(setup), assets, host, log);
+        device = std::make_unique<platform::DesktopDevice>(
+            platform::DeviceSettings{}, folder,
+            [&host](const std::string& address) { return host.launch(address); }, network, log);
+        auto game = std::make_unique<app::Game>(std::move(setup), assets, host, *device, log);
         EXPECT_FALSE(game->start().has_value());
         return game;
     }
@@ -65,6 +70,8 @@ class FrameLoop : public ::testing::Test {
     fs::path folder;
     engine::AssetCatalog assets;
     engine::Log log;
+    platform::InterfaceScan network;
+    std::unique_ptr<platform::DesktopDevice> device;
 };
 
 TEST_F(FrameLoop, AFastDisplayDrawsOnlyTheFramesThatStepped) {

@@ -95,27 +95,46 @@ TEST_F(CornerFlow, TheThirdLaunchAsksForARating) {
     }
 }
 
+// Script lines that type a two-digit number on the gate's keypad from second `at`.
+std::vector<std::string> keys(int number, double at) {
+    const std::string digits = std::to_string(number);
+    return {"at " + std::to_string(at) + " tap-name key_" + digits.substr(0, 1),
+            "at " + std::to_string(at + 0.2) + " tap-name key_" + digits.substr(1, 1)};
+}
+
 TEST_F(CornerFlow, TheGateRefusesAWrongAnswerAndLetsARightOneThrough) {
     const std::vector<std::string> open_gate{"at 1 tap-name MiraboApplink_Btn"};
     const json asked = play("TitleScene", 2, open_gate);
     ASSERT_EQ(tagged(asked, "MIRABO_Gate"), 1u);
-    const int right = component(asked, "MIRABO_Gate_Script")["right_answer"];
+    const json question = component(asked, "MIRABO_Gate_Script");
+    const int right = question["right_answer"];
+    EXPECT_EQ(question["result"], "asking");
+    EXPECT_EQ(question["question"], "gate_q_" + std::to_string(question["a"].get<int>()) + "_" +
+                                        std::to_string(question["b"].get<int>()));
     EXPECT_TRUE(asked["opened"].empty());
 
-    auto answering = [&](int answer) {
+    auto answering = [&](int answer, double seconds) {
         std::vector<std::string> script = open_gate;
-        script.push_back("at 2 tap-name answer_" + std::to_string(answer));
-        return play("TitleScene", 3, script);
+        for (const std::string& line : keys(answer, 2)) {
+            script.push_back(line);
+        }
+        return play("TitleScene", seconds, script);
     };
-    const json wrong = answering((right + 1) % 3);
-    EXPECT_EQ(tagged(wrong, "MIRABO_Gate"), 0u);
-    EXPECT_TRUE(wrong["opened"].empty());
-
-    const json through = answering(right);
+    const json through = answering(right, 3);
     EXPECT_EQ(tagged(through, "MIRABO_Gate"), 0u);
     ASSERT_EQ(through["opened"].size(), 1u);
     const std::string page = through["opened"][0];
     EXPECT_TRUE(page.ends_with("/data/about.html")) << page;
+
+    const json wrong = answering(right % 90 + 10, 2.5);
+    EXPECT_EQ(component(wrong, "MIRABO_Gate_Script")["result"], "wrong");
+    EXPECT_EQ(component(wrong, "MIRABO_Gate_Script")["entered"], std::to_string(right % 90 + 10));
+    EXPECT_TRUE(wrong["opened"].empty());
+    EXPECT_EQ(wrong["preferences"]["gate_wrong_in_a_row"], 1);
+
+    // The wait outlasts the launch: the next one finds the gate asleep.
+    const json shut = play("TitleScene", 2, open_gate);
+    EXPECT_EQ(component(shut, "MIRABO_Gate_Script")["result"], "locked");
 }
 
 TEST_F(CornerFlow, AskingAGrownUpGatesEveryWayOut) {
@@ -124,7 +143,9 @@ TEST_F(CornerFlow, AskingAGrownUpGatesEveryWayOut) {
     const json asked = play("TitleScene", 3, to_page);
     ASSERT_EQ(tagged(asked, "MIRABO_Gate"), 1u);
     const int right = component(asked, "MIRABO_Gate_Script")["right_answer"];
-    to_page.push_back("at 3 tap-name answer_" + std::to_string(right));
+    for (const std::string& line : keys(right, 3)) {
+        to_page.push_back(line);
+    }
     to_page.push_back("at 4.5 tap-name ask_btn");
     const json switched = play("TitleScene", 5, to_page);
     EXPECT_EQ(switched["preferences"]["ask_grown_up"], 1);

@@ -54,14 +54,16 @@ class Menus : public ::testing::Test {
     }
     engine::GameObject& menu() { return *world.scene().find_with_tag("Set_menu").get(); }
     const std::vector<std::string>& opened() { return world.device().opened; }
-    // Answers the gate on screen, rightly or not.
+    // Answers the gate on screen on its keypad, rightly or not.
     void answer_gate(bool right) {
         engine::GameObject* gate = world.scene().find_with_tag("MIRABO_Gate").get();
         ASSERT_NE(gate, nullptr);
         const int correct = gate->get_component<menus::MIRABO_Gate_Script>()->right_answer;
-        const int pick = right ? correct : (correct + 1) % 3;
-        ASSERT_TRUE(world.tap_child("MIRABO_Gate", "answer_" + std::to_string(pick)));
-        world.step();
+        const std::string digits = std::to_string(right ? correct : (correct + 1) % 90 + 10);
+        for (char digit : digits) {
+            ASSERT_TRUE(world.tap_child_of("keypad", std::string("key_") + digit));
+            world.step();
+        }
     }
 
     CornerWorld world;
@@ -232,8 +234,11 @@ TEST_F(Menus, GateRefusesAWrongAnswerAndLetsARightOneThrough) {
         auto* gate = world.scene().find_component<menus::MIRABO_Gate_Script>(
             world.scene().find_with_tag("MIRABO_Gate").get()->name());
         ASSERT_NE(gate, nullptr);
-        EXPECT_EQ(gate->a * gate->b, gate->answers[static_cast<std::size_t>(gate->right_answer)]);
+        EXPECT_EQ(gate->a * gate->b, gate->right_answer);
         answer_gate(right);
+        // A wrong answer shows the sleeping padlock for a moment, then closes; the wait that
+        // follows is over before the second try.
+        world.step_seconds(right ? 0.1 : 12);
         EXPECT_EQ(world.tagged("MIRABO_Gate"), 0u);
         EXPECT_EQ(opened().size(), right ? 1u : 0u);
     }

@@ -14,10 +14,13 @@
 
 #include "app/game.h"
 #include "app/headless_host.h"
+#include "app/settle_device.h"
 #include "engine/asset_catalog.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "hearts/heart_controller_Script.h"
+#include "platform/desktop_device.h"
+#include "platform/network.h"
 #include "ride/GameControllerScript.h"
 
 namespace {
@@ -144,8 +147,7 @@ Run run_seed(std::uint64_t seed, int events, const fs::path& assets_dir) {
     setup.options.seed = seed;
     setup.options.fps = run.fps;
     setup.options.date = engine::Date{2027, 1, 1};
-    setup.device.date = setup.options.date;
-    setup.device.language = seed % 2 == 0 ? "ja" : "en";
+    setup.options.language = seed % 2 == 0 ? "ja" : "en";
     setup.data_dir = data;
     setup.script = random_script(random, events, run.fps);
     const double end = setup.script.actions.back().at + 1;
@@ -153,8 +155,12 @@ Run run_seed(std::uint64_t seed, int events, const fs::path& assets_dir) {
 
     engine::Log log;
     app::HeadlessHost host(1280, 720, run.fps);
+    platform::InterfaceScan network;
+    platform::DesktopDevice device(
+        app::settle_device(setup.options, "en"), setup.game_folder,
+        [&host](const std::string& address) { return host.launch(address); }, network, log);
     {
-        app::Game game(std::move(setup), assets, host, log);
+        app::Game game(std::move(setup), assets, host, device, log);
         if (auto problem = game.start()) {
             run.failure = *problem;
             return run;

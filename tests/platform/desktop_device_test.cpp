@@ -11,12 +11,26 @@
 #include "platform/desktop_device.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/language.h"
+#include "platform/network.h"
 #include "platform/sdl/system_language.h"
 
 namespace {
 
+// Answers as told and counts how often it was asked.
+class CountingProbe final : public platform::NetworkProbe {
+  public:
+    bool reachable() override {
+        ++asked;
+        return answer;
+    }
+
+    bool answer = true;
+    int asked = 0;
+};
+
 TEST(DesktopDevice, OpensOnlyWhatTheAddressRuleAllowsInItsDesktopForm) {
     engine::Log log;
+    CountingProbe network;
     std::vector<std::string> launched;
     platform::DesktopDevice device(
         {}, std::filesystem::temp_directory_path(),
@@ -24,7 +38,7 @@ TEST(DesktopDevice, OpensOnlyWhatTheAddressRuleAllowsInItsDesktopForm) {
             launched.push_back(address);
             return true;
         },
-        log);
+        network, log);
 
     EXPECT_TRUE(device.open_url("market://details?id=jp.example.train"));
     EXPECT_FALSE(device.open_url("ftp://example.com/file"));
@@ -38,8 +52,9 @@ TEST(DesktopDevice, OpensOnlyWhatTheAddressRuleAllowsInItsDesktopForm) {
 
 TEST(DesktopDevice, AFailedLaunchIsNeitherSuccessNorRecorded) {
     engine::Log log;
+    CountingProbe network;
     platform::DesktopDevice device(
-        {}, "/", [](const std::string&) { return false; }, log);
+        {}, "/", [](const std::string&) { return false; }, network, log);
     EXPECT_FALSE(device.open_url("https://example.com/"));
     EXPECT_TRUE(device.opened().empty());
     EXPECT_TRUE(log.contains("could not open https://example.com/"));
@@ -52,13 +67,15 @@ TEST(DesktopDevice, SettingsOverrideTheMachine) {
     settings.date = engine::Date{2027, 3, 4};
     settings.offline = true;
     settings.compass_heading = 90;
-    platform::DesktopDevice device(settings, "/", nullptr, log);
+    CountingProbe network;
+    platform::DesktopDevice device(settings, "/", nullptr, network, log);
 
     EXPECT_EQ(device.system_language(), "ja");
     EXPECT_EQ(device.today(), (engine::Date{2027, 3, 4}));
     EXPECT_EQ(device.compass_heading(), 90.0f);
     EXPECT_EQ(device.platform(), engine::PlatformKind::desktop);
     EXPECT_FALSE(device.network_reachable());
+    EXPECT_EQ(network.asked, 0);
     device.force_network(true);
     EXPECT_TRUE(device.network_reachable());
     device.force_network(false);
@@ -67,21 +84,17 @@ TEST(DesktopDevice, SettingsOverrideTheMachine) {
 
 TEST(DesktopDevice, AsksTheMachineForTheNetworkAtMostOnceASecond) {
     engine::Log log;
-    platform::DesktopDevice device({}, "/", nullptr, log);
-    int asked = 0;
-    device.set_network_probe([&] {
-        ++asked;
-        return true;
-    });
+    CountingProbe network;
+    platform::DesktopDevice device({}, "/", nullptr, network, log);
     // Three steps a frame for a minute of a 60 Hz display, well inside one real second.
     for (int i = 0; i < 3 * 3600; ++i) {
         EXPECT_TRUE(device.network_reachable());
     }
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(network.asked, 1);
     // A script's switch answers at once, without asking.
     device.force_network(false);
     EXPECT_FALSE(device.network_reachable());
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(network.asked, 1);
 }
 
 TEST(CountingAudio, CountsEveryPlayByLabelAndPassesCallsThrough) {

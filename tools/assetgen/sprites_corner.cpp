@@ -147,10 +147,6 @@ constexpr CornerText kCornerTexts[] = {
      "Thank you for riding Poppo Express!", 44, kNoteWords},
 };
 
-constexpr const char* kNumberWordsJa[] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
-constexpr const char* kNumberWordsEn[] = {"",     "one", "two",   "three", "four",
-                                          "five", "six", "seven", "eight", "nine"};
-
 }  // namespace
 
 void register_corner_assets(Catalogue& catalogue) {
@@ -201,23 +197,10 @@ void register_corner_assets(Catalogue& catalogue) {
                             [](cairo_t* cr) { pill(cr, hex(0x8FE08F), hex(0x34A94A)); }});
     catalogue.add(SpriteDef{"pill_blue", 416, 126,
                             [](cairo_t* cr) { pill(cr, hex(0x9CC8FF), hex(0x4F86E0)); }});
-    catalogue.add(SpriteDef{"answer_btn", 200, 204, [](cairo_t* cr) {
-                                round_button(cr, 200, hex(0xFFF3B0), hex(0xFFC83D));
-                            }});
     catalogue.add(SpriteDef{"tall_panel", 1080, 796, tall_panel});
     catalogue.add(SpriteDef{"banner_strip", 1280, 100, banner_strip});
     for (const CornerText& text : kCornerTexts) {
         catalogue.add(TextDef{text.key, text.ja, text.en, text.size_px, text.style});
-    }
-    // The gate's questions: every product of two numbers from 3 to 9, asked in words.
-    for (int a = 3; a <= 9; ++a) {
-        for (int b = a; b <= 9; ++b) {
-            catalogue.add(TextDef{
-                "gate_q_" + std::to_string(a) + "_" + std::to_string(b),
-                std::string(kNumberWordsJa[a]) + " かける " + kNumberWordsJa[b] + " は いくつ？",
-                std::string("What is ") + kNumberWordsEn[a] + " times " + kNumberWordsEn[b] + "?",
-                60, kNoteWords});
-        }
     }
 }
 

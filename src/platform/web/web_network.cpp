@@ -1,16 +1,15 @@
+#include "platform/web/web_network.h"
+
 #include <emscripten.h>
 
-#include "platform/network.h"
-
-namespace platform {
+namespace platform::web {
 
 // clang-format off
 EM_JS(int, page_online, (), { return navigator.onLine ? 1 : 0; });
 // clang-format on
 
-// The browser's own answer stands in for the desktop's interface scan.
-bool has_usable_network_interface() {
+bool PageOnline::reachable() {
     return page_online() != 0;
 }
 
-}  // namespace platform
+}  // namespace platform::web

@@ -1,11 +1,11 @@
-#include "app/busy_notice.h"
+#include "desktop/busy_notice.h"
 
 #include "engine/camera.h"
 #include "engine/draw_list.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/window.h"
 
-namespace app {
+namespace desktop {
 namespace {
 
 constexpr double kShownSeconds = 4;
@@ -40,4 +40,4 @@ void show_busy_notice(platform::sdl::Window& window, const engine::AssetCatalog&
     }
 }
 
-}  // namespace app
+}  // namespace desktop

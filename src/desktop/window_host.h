@@ -15,10 +15,10 @@ class AssetCatalog;
 class Log;
 }  // namespace engine
 
-namespace app {
+namespace desktop {
 
 // The desktop: an SDL window, SDL_mixer sound (or silence without a device), xdg-open.
-class WindowHost final : public Host {
+class WindowHost final : public app::Host {
   public:
     // `fps` caps the frame rate: the rate of the display the window stands in for.
     WindowHost(std::unique_ptr<platform::sdl::Window> window,
@@ -32,7 +32,7 @@ class WindowHost final : public Host {
     bool launch(const std::string& address) override;
     int width_px() const override { return window_->width_px(); }
     int height_px() const override { return window_->height_px(); }
-    HostFrame begin_frame() override;
+    app::HostFrame begin_frame() override;
     void present(const engine::Scene& scene) override;
     void idle(double seconds) override;
 
@@ -46,4 +46,4 @@ class WindowHost final : public Host {
     double min_frame_seconds_;
 };
 
-}  // namespace app
+}  // namespace desktop

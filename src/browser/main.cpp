@@ -3,8 +3,6 @@
 
 #include <emscripten.h>
 
-#include <cstdio>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,10 +10,13 @@
 #include "app/data_folder.h"
 #include "app/game.h"
 #include "app/options.h"
+#include "app/settle_device.h"
+#include "browser/web_host.h"
 #include "engine/asset_catalog.h"
 #include "engine/log.h"
+#include "platform/web/browser_device.h"
+#include "platform/web/web_network.h"
 #include "platform/web/web_page.h"
-#include "web_host.h"
 
 namespace {
 
@@ -36,7 +37,9 @@ bool allowed_in_query(const std::string& name) {
 struct WebProgram {
     engine::Log log;
     engine::AssetCatalog assets;
-    std::unique_ptr<app::WebHost> host;
+    std::unique_ptr<browser::WebHost> host;
+    platform::web::PageOnline network;
+    std::unique_ptr<platform::web::BrowserDevice> device;
     std::unique_ptr<app::Game> game;
     bool dump_allowed = false;
     std::string dumped;
@@ -76,31 +79,6 @@ app::Options options_from_query(engine::Log& log, bool& dump_allowed) {
     return command.options;
 }
 
-// The manifest read in one go: through a stream, character by character, it costs a fifth of a
-// second in the browser.
-std::optional<engine::AssetCatalog> load_catalog(const std::filesystem::path& folder,
-                                                 std::string& error) {
-    const auto path = folder / "manifest.json";
-    std::string text;
-    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-        char buffer[1 << 16];
-        std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-            text.append(buffer, got);
-        }
-        std::fclose(file);
-    } else {
-        error = "cannot read " + path.string();
-        return std::nullopt;
-    }
-    const nlohmann::json manifest = nlohmann::json::parse(text, nullptr, false);
-    if (manifest.is_discarded()) {
-        error = path.string() + " is not valid JSON";
-        return std::nullopt;
-    }
-    return engine::AssetCatalog::parse(manifest, folder, error);
-}
-
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* poppo_dump_json() {
@@ -119,7 +97,7 @@ int main() {
     setup.game_folder = kGameFolder;
 
     std::string error;
-    auto catalog = load_catalog(std::filesystem::path(kGameFolder) / "assets", error);
+    auto catalog = engine::AssetCatalog::load(std::filesystem::path(kGameFolder) / "assets", error);
     if (!catalog) {
         emscripten_log(EM_LOG_CONSOLE | EM_LOG_ERROR, "poppo: %s", error.c_str());
         return 1;
@@ -135,19 +113,18 @@ int main() {
     setup.data_dir = data.path;
 
     const app::Options& options = setup.options;
-    setup.device.language = options.language
-                                ? *options.language
-                                : platform::web::game_language(platform::web::browser_languages());
-    setup.device.date = options.date;
-    setup.device.offline = options.offline;
-    setup.device.compass_heading = options.compass_heading;
-
-    running.host = std::make_unique<app::WebHost>(
+    running.host = std::make_unique<browser::WebHost>(
         running.assets, kGameFolder,
         std::vector<std::filesystem::path>{data.path / "save.json",
                                            data.path / "preferences.json"});
-    running.game =
-        std::make_unique<app::Game>(std::move(setup), running.assets, *running.host, running.log);
+    app::Host& host = *running.host;
+    running.device = std::make_unique<platform::web::BrowserDevice>(
+        app::settle_device(options,
+                           platform::web::game_language(platform::web::browser_languages())),
+        kGameFolder, [&host](const std::string& address) { return host.launch(address); },
+        running.network, running.log);
+    running.game = std::make_unique<app::Game>(std::move(setup), running.assets, host,
+                                               *running.device, running.log);
     if (auto problem = running.game->start()) {
         emscripten_log(EM_LOG_CONSOLE | EM_LOG_ERROR, "poppo: %s", problem->c_str());
         return 1;

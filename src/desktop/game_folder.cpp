@@ -1,8 +1,8 @@
-#include "app/game_folder.h"
+#include "desktop/game_folder.h"
 
 #include <system_error>
 
-namespace app {
+namespace desktop {
 
 namespace {
 
@@ -23,4 +23,4 @@ std::filesystem::path find_game_folder(const std::filesystem::path& program_fold
     return holds_assets(installed) ? installed : program_folder;
 }
 
-}  // namespace app
+}  // namespace desktop

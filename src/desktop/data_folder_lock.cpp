@@ -1,4 +1,4 @@
-#include "app/data_folder_lock.h"
+#include "desktop/data_folder_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-namespace app {
+namespace desktop {
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     // Close-on-exec: a browser started from the game must not keep the folder locked.
@@ -29,4 +29,4 @@ DataFolderLock::~DataFolderLock() {
     }
 }
 
-}  // namespace app
+}  // namespace desktop

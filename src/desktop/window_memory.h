@@ -9,13 +9,13 @@ namespace engine {
 class PreferencesStore;
 }
 
-namespace app {
+namespace desktop {
 
 // The window's size, place and fullscreen state kept in the preferences across launches.
 // `--window` and `--fullscreen` win over what was kept.
-platform::sdl::WindowOptions window_options(const Options& options,
+platform::sdl::WindowOptions window_options(const app::Options& options,
                                             const engine::PreferencesStore& preferences);
 void remember_window(const platform::sdl::WindowGeometry& geometry,
                      engine::PreferencesStore& preferences);
 
-}  // namespace app
+}  // namespace desktop

@@ -1,10 +1,10 @@
-#include "app/window_memory.h"
+#include "desktop/window_memory.h"
 
 #include <string_view>
 
 #include "engine/preferences_store.h"
 
-namespace app {
+namespace desktop {
 namespace {
 
 constexpr std::string_view kX = "window_x";
@@ -17,7 +17,7 @@ constexpr int kSmallest = 160;
 
 }  // namespace
 
-platform::sdl::WindowOptions window_options(const Options& options,
+platform::sdl::WindowOptions window_options(const app::Options& options,
                                             const engine::PreferencesStore& preferences) {
     platform::sdl::WindowOptions made;
     made.width = options.window_width;
@@ -49,4 +49,4 @@ void remember_window(const platform::sdl::WindowGeometry& geometry,
     preferences.flush();
 }
 
-}  // namespace app
+}  // namespace desktop

@@ -1,4 +1,4 @@
-#include "app/game_folder.h"
+#include "desktop/game_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -33,18 +33,19 @@ class GameFolder : public ::testing::Test {
 TEST_F(GameFolder, PrefersAssetsBesideTheProgram) {
     give_assets(root / "usr/games");
     give_assets(root / "usr/share/games/poppo");
-    EXPECT_EQ(app::find_game_folder(root / "usr/games", installed), root / "usr/games");
+    EXPECT_EQ(desktop::find_game_folder(root / "usr/games", installed), root / "usr/games");
 }
 
 TEST_F(GameFolder, FindsTheInstalledFolderRelativeToTheProgram) {
     give_assets(root / "usr/share/games/poppo");
-    EXPECT_EQ(app::find_game_folder(root / "usr/games", installed), root / "usr/share/games/poppo");
+    EXPECT_EQ(desktop::find_game_folder(root / "usr/games", installed),
+              root / "usr/share/games/poppo");
 }
 
 TEST_F(GameFolder, StaysBesideTheProgramWhenNeitherHasAssets) {
     // A folder named assets without a manifest is not a set of assets.
     fs::create_directories(root / "usr/share/games/poppo/assets");
-    EXPECT_EQ(app::find_game_folder(root / "usr/games", installed), root / "usr/games");
+    EXPECT_EQ(desktop::find_game_folder(root / "usr/games", installed), root / "usr/games");
 }
 
 }  // namespace

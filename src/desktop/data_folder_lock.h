@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace app {
+namespace desktop {
 
 // One game per data folder: while a game holds this, a second copy on the same folder would
 // overwrite its hearts with its own, so it is turned away instead. The system drops the lock when
@@ -30,4 +30,4 @@ class DataFolderLock {
     Outcome outcome_ = Outcome::unusable;
 };
 
-}  // namespace app
+}  // namespace desktop

@@ -1,9 +1,9 @@
-#include "app/window_host.h"
+#include "desktop/window_host.h"
 
 #include "engine/log.h"
 #include "engine/scene.h"
 
-namespace app {
+namespace desktop {
 WindowHost::WindowHost(std::unique_ptr<platform::sdl::Window> window,
                        std::unique_ptr<platform::sdl::SdlAudio> sound,
                        const engine::AssetCatalog& assets, double fps, engine::Log& log)
@@ -29,9 +29,9 @@ bool WindowHost::launch(const std::string& address) {
     return true;
 }
 
-HostFrame WindowHost::begin_frame() {
+app::HostFrame WindowHost::begin_frame() {
     platform::sdl::WindowEvents events = window_->poll();
-    HostFrame frame;
+    app::HostFrame frame;
     frame.quit = events.quit;
     frame.hidden = window_->hidden();
     frame.now = platform::sdl::Window::now();
@@ -55,4 +55,4 @@ void WindowHost::idle(double seconds) {
     }
 }
 
-}  // namespace app
+}  // namespace desktop

@@ -1,11 +1,11 @@
-#include "web_host.h"
+#include "browser/web_host.h"
 
 #include <emscripten.h>
 
 #include "engine/scene.h"
 #include "platform/web/web_page.h"
 
-namespace app {
+namespace browser {
 WebHost::WebHost(const engine::AssetCatalog& assets, std::string game_folder,
                  std::vector<std::filesystem::path> data_files)
     : input_("#canvas"),
@@ -24,10 +24,10 @@ bool WebHost::launch(const std::string& address) {
     return platform::web::open_in_new_tab(address);
 }
 
-HostFrame WebHost::begin_frame() {
+app::HostFrame WebHost::begin_frame() {
     // A save made in the last frame goes to the database even when this frame does not step.
     storage_.after_frame();
-    HostFrame frame;
+    app::HostFrame frame;
     frame.hidden = input_.hidden();
     frame.now = platform::web::WebInput::now();
     frame.input = input_.take();
@@ -50,4 +50,4 @@ void WebHost::present(const engine::Scene& scene) {
     }
 }
 
-}  // namespace app
+}  // namespace browser

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace app {
+namespace desktop {
 
 // The folder that holds assets/ and data/. In a build tree they sit beside the program; an
 // installed package keeps them in the shared games folder, which is found relative to the
@@ -11,4 +11,4 @@ namespace app {
 std::filesystem::path find_game_folder(const std::filesystem::path& program_folder,
                                        const std::filesystem::path& installed_relative);
 
-}  // namespace app
+}  // namespace desktop

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace app {
+namespace desktop {
 
 // The whole program: the command line, the data folder, the host, the run, then the dump and
 // the screenshot. Returns the exit status.
 int run_program(int argc, char** argv);
 
-}  // namespace app
+}  // namespace desktop

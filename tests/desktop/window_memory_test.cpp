@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/window_memory.h"
+#include "desktop/window_memory.h"
 #include "engine/log.h"
 #include "engine/preferences_store.h"
 
@@ -33,10 +33,10 @@ TEST_F(WindowMemory, WhatWasLeftComesBackAcrossARestart) {
         engine::PreferencesStore preferences(file(), log);
         preferences.set_int("kidou", 1);
         preferences.flush();
-        app::remember_window({40, 60, 900, 600, true}, preferences);
+        desktop::remember_window({40, 60, 900, 600, true}, preferences);
     }
     const engine::PreferencesStore again(file(), log);
-    const auto options = app::window_options(app::Options{}, again);
+    const auto options = desktop::window_options(app::Options{}, again);
     EXPECT_EQ(options.width, 900);
     EXPECT_EQ(options.height, 600);
     EXPECT_TRUE(options.fullscreen);
@@ -48,29 +48,29 @@ TEST_F(WindowMemory, WhatWasLeftComesBackAcrossARestart) {
 
 TEST_F(WindowMemory, TheCommandLineWinsAndNothingKeptMeansTheDefaults) {
     engine::PreferencesStore preferences(file(), log);
-    EXPECT_EQ(app::window_options(app::Options{}, preferences).width, 1280);
-    EXPECT_FALSE(app::window_options(app::Options{}, preferences).position.has_value());
+    EXPECT_EQ(desktop::window_options(app::Options{}, preferences).width, 1280);
+    EXPECT_FALSE(desktop::window_options(app::Options{}, preferences).position.has_value());
 
-    app::remember_window({40, 60, 900, 600, true}, preferences);
+    desktop::remember_window({40, 60, 900, 600, true}, preferences);
     app::Options sized;
     sized.window_given = true;
     sized.window_width = 320;
     sized.window_height = 200;
-    const auto window = app::window_options(sized, preferences);
+    const auto window = desktop::window_options(sized, preferences);
     EXPECT_EQ(window.width, 320);
     EXPECT_FALSE(window.fullscreen);
     EXPECT_FALSE(window.position.has_value());
 
     app::Options full;
     full.fullscreen = true;
-    EXPECT_TRUE(app::window_options(full, preferences).fullscreen);
-    EXPECT_FALSE(app::window_options(full, preferences).position.has_value());
+    EXPECT_TRUE(desktop::window_options(full, preferences).fullscreen);
+    EXPECT_FALSE(desktop::window_options(full, preferences).position.has_value());
 }
 
 TEST_F(WindowMemory, ANonsenseSizeIsNotKept) {
     engine::PreferencesStore preferences(file(), log);
-    app::remember_window({0, 0, 3, 2, false}, preferences);
-    EXPECT_EQ(app::window_options(app::Options{}, preferences).width, 1280);
+    desktop::remember_window({0, 0, 3, 2, false}, preferences);
+    EXPECT_EQ(desktop::window_options(app::Options{}, preferences).width, 1280);
 }
 
 }  // namespace

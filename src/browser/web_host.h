@@ -12,11 +12,11 @@ namespace engine {
 class AssetCatalog;
 }
 
-namespace app {
+namespace browser {
 
 // A browser tab: the page's canvas, touch and mouse, Web Audio, new tabs for addresses, and the
 // data folder kept in IndexedDB.
-class WebHost final : public Host {
+class WebHost final : public app::Host {
   public:
     // `data_files`: what the stores write, to be kept in the database after each change.
     WebHost(const engine::AssetCatalog& assets, std::string game_folder,
@@ -29,7 +29,7 @@ class WebHost final : public Host {
     int width_px() const override { return input_.width_px(); }
     int height_px() const override { return input_.height_px(); }
     float pixel_ratio() const override { return input_.pixel_ratio(); }
-    HostFrame begin_frame() override;
+    app::HostFrame begin_frame() override;
     void present(const engine::Scene& scene) override;
     // The browser calls again at its next animation frame; nothing waits here.
     void idle(double seconds) override;
@@ -44,4 +44,4 @@ class WebHost final : public Host {
     bool presented_ = false;
 };
 
-}  // namespace app
+}  // namespace browser

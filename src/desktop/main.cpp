@@ -1,4 +1,4 @@
-#include "app/program.h"
+#include "desktop/program.h"
 
 #if defined(__linux__)
 #include <malloc.h>
@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     // they freed in each thread's heap; a fixed threshold hands it back to the system at once.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
-    return app::run_program(argc, argv);
+    return desktop::run_program(argc, argv);
 }
 
 #if defined(__SANITIZE_ADDRESS__)
