@@ -158,7 +158,8 @@ void title_menu(GameObject& root) {
 
 void howto_page(GameObject& root, int page, bool japanese) {
     panel_root(root, "howto", "popup_panel", {4.4f, 2.86f});
-    picture(root, "words", {0, 0.9f, -0.1f},
+    // Two lines fit above the picture and clear of the close button's corner.
+    picture(root, "words", {0, 1.2f, -0.1f},
             text_sprite(page == 1 ? "howto_1" : "howto_2", japanese));
     // Page one shows one of the buttons it explains.
     picture(root, "picture", {0, -0.7f, -0.1f}, page == 1 ? "btn_fumikiri" : "heart_icon");

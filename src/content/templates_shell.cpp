@@ -126,11 +126,12 @@ void alert_template(engine::TemplateCatalog& catalog) {
             return line.component_handle<engine::TextLabel>();
         };
         auto& alert = root.add_component<shell::net_alt_Script>();
-        alert.TitleText = text("TitleText", {0, 1.9f, -0.1f}, 0.7f);
-        alert.Main_L_Text = text("Main_L_Text", {0, 0.55f, -0.1f}, 1.0f);
-        alert.Main_android_Text = text("Main_android_Text", {0, -1.1f, -0.1f}, 1.0f);
+        // Heights are a line's: the message and the small print come on as many lines as fit.
+        alert.TitleText = text("TitleText", {0, 2.25f, -0.1f}, 0.6f);
+        alert.Main_L_Text = text("Main_L_Text", {0, 1.0f, -0.1f}, 0.5f);
+        alert.Main_android_Text = text("Main_android_Text", {0, -1.2f, -0.1f}, 0.45f);
         // Desktop and web take the Android note.
-        alert.Main_iOS_Text = text("Main_iOS_Text", {0, -1.1f, -0.1f}, 1.0f);
+        alert.Main_iOS_Text = text("Main_iOS_Text", {0, -1.2f, -0.1f}, 0.45f);
         alert.Main_iOS_Text.object().get()->set_active(false);
     });
 }

@@ -55,6 +55,9 @@ void tap_calls(GameObject& target, engine::Vec2 half_size) {
                                            [handle] { handle.call(&Script::onClickAct); });
 }
 
+// An offer's words sit over its advert button, clear of the close button's corner.
+constexpr float kOverButtonY = 0.55f;
+
 // Moves the popup's words to `y`, and shows `sprite` in them unless it is empty.
 void set_words(GameObject& popup, const std::string& sprite, float y) {
     if (GameObject* words = child_named(popup, "words")) {
@@ -156,11 +159,11 @@ void popups(engine::TemplateCatalog& catalog) {
         const std::string offer = "Heart_plus_0" + suffix;
         // The two top-up offers are the same popup, each with its own advert button.
         catalog.derive(offer, login, [face](GameObject& root) {
-            set_words(root, "txt_heart_offer" + face, 0.75f);
+            set_words(root, "txt_heart_offer" + face, kOverButtonY);
             advert_button<special::heart_plus_ad_Script>(root);
         });
         catalog.derive(offer + "2", login, [face](GameObject& root) {
-            set_words(root, "txt_heart_offer" + face, 0.75f);
+            set_words(root, "txt_heart_offer" + face, kOverButtonY);
             advert_button<special::heart_plus_ad2_Script>(root);
         });
         catalog.derive("Get" + suffix, login, [face](GameObject& root) {
