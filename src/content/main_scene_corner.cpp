@@ -23,6 +23,7 @@
 #include "shell/FingerSize.h"
 #include "shell/ScreenAnchor.h"
 #include "shell/Sprite_Change_Script.h"
+#include "shell/shell_names.h"
 
 namespace content {
 namespace {
@@ -152,7 +153,7 @@ void add_website_button(engine::Scene& scene, engine::ObjectHandle canvas) {
 }  // namespace
 
 void build_main_scene_corner(engine::Scene& scene) {
-    const engine::ObjectHandle canvas = scene.find("Canvas");
+    const engine::ObjectHandle canvas = scene.find_expected(shell::objects::kCanvas);
     add_banner_and_consent(scene);
     add_review_manager(scene, canvas);
     add_gear<menus::SET_menu>(scene, canvas, "panelMenu");
@@ -160,7 +161,7 @@ void build_main_scene_corner(engine::Scene& scene) {
 }
 
 void build_title_scene_corner(engine::Scene& scene) {
-    const engine::ObjectHandle canvas = scene.find("Canvas");
+    const engine::ObjectHandle canvas = scene.find_expected(shell::objects::kCanvas);
     add_gear<menus::SET_menu_Title>(scene, canvas, "panelMenu_Title");
     add_caution(scene, canvas);
     add_website_button(scene, canvas);
