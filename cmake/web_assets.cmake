@@ -11,7 +11,7 @@ if(NOT status EQUAL 0)
 endif()
 file(GLOB_RECURSE sounds RELATIVE ${IN} ${IN}/*.wav)
 foreach(wav IN LISTS sounds)
-    string(REGEX REPLACE "\\.wav$" ".mp3" mp3 ${wav})
+    cmake_path(REPLACE_EXTENSION wav LAST_ONLY ".mp3" OUTPUT_VARIABLE mp3)
     get_filename_component(folder ${OUT}/${mp3} DIRECTORY)
     file(MAKE_DIRECTORY ${folder})
     execute_process(COMMAND ${LAME} --quiet -m m --abr 48 ${IN}/${wav} ${OUT}/${mp3}

@@ -8,8 +8,8 @@
 
 namespace menus {
 
-// The parents' page: sound on or off, and whether every way out of the game asks a grown-up
-// first. Both are kept for later launches.
+// The parents' page: the sound's level (normal, quiet or off), and whether every way out of the
+// game asks a grown-up first. Both are kept for later launches.
 class Parents_page_Script final : public engine::Component {
   public:
     std::string_view type_name() const override { return "Parents_page_Script"; }

@@ -137,6 +137,7 @@ constexpr CornerText kCornerTexts[] = {
     {"parents_title", "保護者の設定", "Parents' settings", 64, kPanelWords, kPanelTitle},
     {"sound_on", "音: オン", "Sound: on", 44, kButtonWords, kPillSmaller},
     {"sound_off", "音: オフ", "Sound: off", 44, kButtonWords, kPillSmaller},
+    {"sound_quiet", "音: 小さめ", "Sound: quiet", 44, kButtonWords, kPillSmaller},
     {"ask_on", "外に出る前に確認: オン", "Ask a grown-up first: on", 36, kButtonWords,
      kPillSmaller},
     {"ask_off", "外に出る前に確認: オフ", "Ask a grown-up first: off", 36, kButtonWords,
