@@ -31,6 +31,11 @@ inline constexpr std::int32_t kSaveHeartDefault = 0;
 inline constexpr std::string_view kGateWrongInARow = "gate_wrong_in_a_row";  // int, default 0
 inline constexpr std::string_view kGateLockLeftMs = "gate_lock_left_ms";     // int, default 0
 
+// The house consent service's answer, kept as a consent platform keeps its own: the status
+// ("obtained" once answered) and whether the answer was yes.
+inline constexpr std::string_view kConsentStatus = "consent_status";  // string, default ""
+inline constexpr std::string_view kConsentAgreed = "consent_agreed";  // int 0 or 1, default 0
+
 // The day the test reset stores as the last start of the ride.
 inline constexpr engine::Date kTestResetDay{2017, 11, 4};
 

@@ -155,6 +155,7 @@ void register_corner_assets(Catalogue& catalogue);
 void register_parents_assets(Catalogue& catalogue);
 void register_firebox_sprites(Catalogue& catalogue);
 void register_special_assets(Catalogue& catalogue);
+void register_time_left_sprites(Catalogue& catalogue);
 void register_road_car_sprites(Catalogue& catalogue);
 void register_road_line_sprites(Catalogue& catalogue);
 void register_road_work_sprites(Catalogue& catalogue);
