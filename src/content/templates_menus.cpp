@@ -6,6 +6,7 @@
 
 #include "ads/Gdpr_btn.h"
 #include "content/corner.h"
+#include "content/layout.h"
 #include "content/outside_close.h"
 #include "engine/animator.h"
 #include "engine/audio_source.h"
@@ -31,6 +32,7 @@
 #include "menus/pplink2_j_BtnScript.h"
 #include "menus/tap_close_Script.h"
 #include "review/StoreReviewManager_set.h"
+#include "shell/FingerSize.h"
 #include "shell/GateTicket.h"
 #include "shell/ScreenAnchor.h"
 #include "shell/Sprite_Change_Script.h"
@@ -80,7 +82,9 @@ GameObject& pill_words(GameObject& button, const std::string& key, bool japanese
 }
 
 GameObject& close_button(GameObject& panel, Vec3 at) {
-    return picture(panel, "close_btn", at, "popup_close");
+    GameObject& close = picture(panel, "close_btn", at, "popup_close");
+    close.add_component<shell::FingerSize>(1.0f, layout::kLargestButton);
+    return close;
 }
 
 void panel_root(GameObject& root, const char* tag, const char* sprite, Vec2 half) {
@@ -159,15 +163,18 @@ void title_menu(GameObject& root) {
 
 void howto_page(GameObject& root, int page, bool japanese) {
     panel_root(root, "howto", "popup_panel", {4.4f, 2.86f});
-    picture(root, "words", {0, 0.9f, -0.1f},
+    // Two lines fit above the picture and clear of the close button's corner.
+    picture(root, "words", {0, 1.2f, -0.1f},
             text_sprite(page == 1 ? "howto_1" : "howto_2", japanese));
-    picture(root, "picture", {0, -0.7f, -0.1f}, page == 1 ? "btn_base" : "heart_icon");
+    // Page one shows one of the buttons it explains.
+    picture(root, "picture", {0, -0.7f, -0.1f}, page == 1 ? "btn_fumikiri" : "heart_icon");
     if (page == 1) {
         auto& next = root.add_component<menus::howto_pop01_Script>();
         next.howto_2_j = "howto_2_j";
         next.howto_2_e = "howto_2_e";
         root.add_component<menus::howto_close_Script>();
         GameObject& arrow = picture(root, "next_btn", {3.3f, -1.9f, -0.2f}, "arrow_next");
+        arrow.add_component<shell::FingerSize>(1.1f, layout::kLargestButton);
         const auto handle = root.component_handle<menus::howto_pop01_Script>();
         arrow.add_component<engine::Tappable>(
             kRoundHalf, [handle] { handle.call(&menus::howto_pop01_Script::onClickAct); });
@@ -183,6 +190,7 @@ void howto_page(GameObject& root, int page, bool japanese) {
     back.howto_e = "howto_e";
     root.add_component<menus::tap_close_Script>();
     GameObject& arrow = picture(root, "back_btn", {-3.3f, -1.9f, -0.2f}, "arrow_back");
+    arrow.add_component<shell::FingerSize>(1.1f, layout::kLargestButton);
     const auto handle = root.component_handle<menus::howto_pop_Script>();
     arrow.add_component<engine::Tappable>(
         kRoundHalf, [handle] { handle.call(&menus::howto_pop_Script::onClickAct); });
@@ -195,11 +203,10 @@ void howto_page(GameObject& root, int page, bool japanese) {
 
 // The how-to button the ride controller places at start.
 void howto_button(GameObject& root) {
-    // Under the gear, clear of the heart row on narrow screens.
-    root.set_local_position({0, 3.0f, kButtonZ});
+    root.set_local_position({0, 0, kButtonZ});
     root.add_tag("howto_btn");
     root.add_component<engine::SpriteRenderer>("howto_btn");
-    root.add_component<shell::ScreenAnchor>(1.0f, 3.0f);
+    root.add_component<shell::ScreenAnchor>(layout::rule(layout::Piece::howto));
     root.add_component<engine::AudioSource>();
     root.add_component<engine::Animator>(tap_bounce());
     auto& button = root.add_component<menus::howtoBtnScript>();

@@ -5,6 +5,7 @@
 
 #include "catalogue.h"
 #include "draw_kit.h"
+#include "text_boxes.h"
 
 namespace assetgen {
 
@@ -111,7 +112,7 @@ void register_parents_assets(Catalogue& catalogue) {
                 "gate_q_" + std::to_string(a) + "_" + std::to_string(b),
                 std::string(kNumberWordsJa[a]) + " かける " + kNumberWordsJa[b] + " は いくつ？",
                 std::string("What is ") + kNumberWordsEn[a] + " times " + kNumberWordsEn[b] + "?",
-                60, kQuestionWords});
+                60, kQuestionWords, boxes::kQuestionLabel});
         }
     }
 }
