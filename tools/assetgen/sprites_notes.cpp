@@ -3,12 +3,15 @@
 // kept.
 #include "catalogue.h"
 #include "draw_kit.h"
+#include "text_boxes.h"
 
 namespace assetgen {
 
 namespace {
 
 constexpr TextStyle kNoteWords{hex(0x4A4A68), hex(0x2E2E48), palette::white};
+// One line of the parents' panel, under its buttons; the next line is 0.42 below.
+constexpr TextBox kNoteLine{8.0, 0.42};
 
 struct NoteText {
     const char* key;
@@ -51,7 +54,7 @@ void saves_sign(cairo_t* cr) {
 
 void register_notes_assets(Catalogue& catalogue) {
     for (const NoteText& note : kNotes) {
-        catalogue.add(TextDef{note.key, note.ja, note.en, 30, kNoteWords});
+        catalogue.add(TextDef{note.key, note.ja, note.en, 30, kNoteWords, kNoteLine});
     }
     catalogue.add(SpriteDef{"title_saves_sign", 96, 98, saves_sign});
 }
