@@ -342,6 +342,8 @@ TEST_F(AssetgenOutput, EachAtlasPageHoldsOneGroupOfPicturesShownTogether) {
         {"txt_title_en", "txt_en"},
         {"txt_gate_q_3_4_ja", "txt_corner_ja"},
         {"txt_menu_title_en", "txt_corner_en"},
+        {"txt_parents_note_pictures_ja", "txt_notes_ja"},
+        {"txt_parents_note_saves_en", "txt_notes_en"},
         {"car_0_0", "car_0_0"},
         {"car_1_59", "car_1_59"},
         {"freight_3", "freight_3"},

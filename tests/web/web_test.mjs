@@ -858,6 +858,15 @@ async function shortVisitThenOffline(browser, base) {
     await offline.waitForTimeout(1000);
     const said = await offline.evaluate(() => ({ notes: window.poppoPage.notes(), ready: window.poppoPage.offline.ready }));
     check(!said.ready && (said.notes & 2) !== 0, "and says that pictures are missing (" + said.notes + ")");
+    // The words that say so must be there offline themselves.
+    const notesKept = await offline.evaluate(async () => {
+      const catalogue = window.poppoPage.manifest;
+      const sheets = catalogue.atlases.filter((name, at) => catalogue.atlas_groups[at].startsWith("txt_notes_"));
+      const kept = await Promise.all(sheets.map((name) => fetch("assets/" + name).then((r) => r.ok, () => false)));
+      return { sheets: sheets.length, kept: kept.filter(Boolean).length };
+    });
+    check(notesKept.sheets > 0 && notesKept.kept === notesKept.sheets,
+          "and the parents' notes were kept with the start (" + notesKept.kept + " of " + notesKept.sheets + " sheets)");
     const shown = await sortPixels(browser, await offline.screenshot({ path: path.join(shotsDir, "offline-short-visit.png") }), flatOrNot);
     check(shown.picture > shown.total * 0.05, "and draws the pictures it has");
     // The child's store holds no dump: the offline start on the test store says the same.

@@ -13,6 +13,15 @@ std::string atlas_group(const std::string& sprite_name) {
             return sprite_name.substr(0, end);
         }
     }
+    if (sprite_name.starts_with("txt_parents_note_")) {
+        // What the parents' page says an offline start lacks must be there offline itself: these
+        // lines go on pages of their own, kept with what a start needs.
+        for (const char* language : {"_ja", "_en"}) {
+            if (sprite_name.ends_with(language)) {
+                return std::string("txt_notes") + language;
+            }
+        }
+    }
     if (sprite_name.starts_with("txt_")) {
         // The grown-ups' corner is text-heavy and only a parent opens it: its texts go on pages
         // of their own, so the title and the ride never wait for them.
