@@ -201,9 +201,9 @@ void howto_button(GameObject& root) {
     clickable(root, kRoundHalf, &menus::howtoBtnScript::onClickAct);
 }
 
-// The gate: its question in words, two boxes for the answer's digits, a keypad of the ten
-// digits in two rows of big keys, and the sleeping padlock that stands in for the keypad while
-// the gate is shut.
+// The gate: its question in words, two boxes for the answer's digits with the tick beside them,
+// a keypad of the ten digits in two rows of big keys, and the sleeping padlock that stands in for
+// the keypad while the gate is shut.
 void gate(GameObject& root) {
     root.set_local_position({0, 0, kGateZ});
     root.set_local_scale({0.01f, 0.01f, 0});
@@ -249,6 +249,16 @@ void gate(GameObject& root) {
             }
         });
     }
+    // The tick sits beside the answer, away from the digits, so that a stray tap on it is rare.
+    GameObject& ok = picture(keypad, "key_ok", {2.6f, 0.85f, 0}, "gate_ok");
+    ok.add_component<engine::Animator>(tap_bounce());
+    const auto ok_bounce = ok.component_handle<engine::Animator>();
+    ok.add_component<engine::Tappable>(Vec2{0.84f, 0.86f}, [handle, ok_bounce] {
+        if (engine::Animator* animator = ok_bounce.get()) {
+            animator->set_trigger("tap");
+        }
+        handle.call(&menus::MIRABO_Gate_Script::onClickOk);
+    });
     GameObject& padlock = picture(root, "padlock", {0, -0.45f, -0.2f}, "gate_padlock");
     padlock.set_local_scale({1.25f, 1.25f, 1});
     padlock.set_active(false);

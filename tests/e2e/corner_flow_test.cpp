@@ -95,11 +95,12 @@ TEST_F(CornerFlow, TheThirdLaunchAsksForARating) {
     }
 }
 
-// Script lines that type a two-digit number on the gate's keypad from second `at`.
+// Script lines that type a two-digit number and the tick on the gate's keypad from second `at`.
 std::vector<std::string> keys(int number, double at) {
     const std::string digits = std::to_string(number);
     return {"at " + std::to_string(at) + " tap-name key_" + digits.substr(0, 1),
-            "at " + std::to_string(at + 0.2) + " tap-name key_" + digits.substr(1, 1)};
+            "at " + std::to_string(at + 0.2) + " tap-name key_" + digits.substr(1, 1),
+            "at " + std::to_string(at + 0.4) + " tap-name key_ok"};
 }
 
 TEST_F(CornerFlow, TheGateRefusesAWrongAnswerAndLetsARightOneThrough) {

@@ -64,6 +64,8 @@ class Menus : public ::testing::Test {
             ASSERT_TRUE(world.tap_child_of("keypad", std::string("key_") + digit));
             world.step();
         }
+        ASSERT_TRUE(world.tap_child_of("keypad", "key_ok"));
+        world.step();
     }
 
     CornerWorld world;

@@ -59,6 +59,26 @@ void keypad_key(cairo_t* cr, double side) {
     fill_plain(cr, palette::white, 0.7);
 }
 
+void tick_key(cairo_t* cr, double side) {
+    const double c = side / 2;
+    circle(cr, c, c + 6, c - 8);
+    fill_plain(cr, hex(0x200A20), 0.3);
+    circle(cr, c, c, c - 8);
+    fill_gradient_outlined(cr, 8, hex(0x9BE59B), side - 8, hex(0x2F9E46), 7);
+    ellipse(cr, c - side * 0.16, c - side * 0.24, side * 0.15, side * 0.07);
+    fill_plain(cr, palette::white, 0.6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_move_to(cr, c - side * 0.2, c + side * 0.02);
+        cairo_line_to(cr, c - side * 0.05, c + side * 0.17);
+        cairo_line_to(cr, c + side * 0.22, c - side * 0.16);
+        set_colour(cr, pass == 0 ? palette::ink : palette::white);
+        cairo_set_line_width(cr, pass == 0 ? side * 0.16 : side * 0.09);
+        cairo_stroke(cr);
+    }
+}
+
 void answer_box(cairo_t* cr, double w, double h) {
     rounded_rect(cr, 8, 12, w - 12, h - 16, 22);
     fill_plain(cr, hex(0x3A2040), 0.2);
@@ -98,6 +118,7 @@ constexpr const char* kNumberWordsEn[] = {"",     "one", "two",   "three", "four
 
 void register_parents_assets(Catalogue& catalogue) {
     catalogue.add(SpriteDef{"gate_key", 168, 172, [](cairo_t* cr) { keypad_key(cr, 168); }});
+    catalogue.add(SpriteDef{"gate_ok", 168, 172, [](cairo_t* cr) { tick_key(cr, 168); }});
     catalogue.add(SpriteDef{"gate_box", 132, 156, [](cairo_t* cr) { answer_box(cr, 132, 156); }});
     catalogue.add(SpriteDef{"gate_padlock", 300, 330, sleeping_padlock});
     // The gate's questions: every product of two numbers from 3 to 9 with two digits, in either
