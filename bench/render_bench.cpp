@@ -13,7 +13,6 @@
 #include <memory>
 #include <string>
 
-#include "content/content.h"
 #include "engine/asset_catalog.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
@@ -44,7 +43,7 @@ void BM_RenderFrame(benchmark::State& state, const std::string& scene_name) {
         return;
     }
     testing_support::TestWorld world;
-    content::register_game(world.runtime(), world.templates());
+    world.add_game();
     world.runtime().set_viewport(1280, 720);
     world.start_scene(scene_name);
     world.step(2);
@@ -97,7 +96,7 @@ void BM_RideLongestFrames(benchmark::State& state) {
     int season_changes = 0;
     for (auto _ : state) {
         testing_support::TestWorld world(1.0f / 60.0f);
-        content::register_game(world.runtime(), world.templates());
+        world.add_game();
         world.runtime().set_viewport(1280, 720);
         world.start_scene("MainScene");
         engine::Log log;

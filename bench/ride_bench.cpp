@@ -2,7 +2,6 @@
 // step of a ride under way. The goal is a frame step under 167 µs.
 #include <benchmark/benchmark.h>
 
-#include "content/content.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "ride/GameControllerScript.h"
@@ -49,7 +48,7 @@ void play_second(testing_support::TestWorld& world, int second) {
 }
 
 void start_ride(testing_support::TestWorld& world) {
-    content::register_game(world.runtime(), world.templates());
+    world.add_game();
     world.start_scene("MainScene");
 }
 

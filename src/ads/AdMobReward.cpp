@@ -112,7 +112,7 @@ void AdMobReward::visit_fields(engine::FieldVisitor& fields) {
     fields.field("adUnitId", adUnitId);
     fields.shown("anotherScript", shell::component_view(anotherScript));
     fields.field("ad_test_on", ad_test_on);
-    fields.field("ad_btn", ad_btn);
+    fields.field("ad_btn", ad_btn, 0, 2);
     fields.shown("canvas", shell::object_view(canvas));
     fields.field("Get_j", Get_j);
     fields.field("Get_e", Get_e);

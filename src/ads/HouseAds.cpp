@@ -1,6 +1,8 @@
 #include "ads/HouseAds.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -239,7 +241,7 @@ void HouseAds::post(double delay, AdId ad, std::function<void()> run) {
 
 void HouseAds::visit_fields(engine::FieldVisitor& fields) {
     fields.field("fill", fill);
-    fields.field("fail_every", fail_every);
+    fields.field("fail_every", fail_every, 0, std::numeric_limits<std::int32_t>::max());
     fields.field("load_delay", load_delay);
     fields.field("init_delay", init_delay);
     fields.field("ad_length", ad_length);

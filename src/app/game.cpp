@@ -69,7 +69,9 @@ Game::~Game() {
 }
 
 std::optional<std::string> Game::start() {
-    content::register_game(*runtime_, templates_);
+    if (auto problem = content::register_game(*runtime_, templates_)) {
+        return problem;
+    }
     if (!runtime_->has_scene(setup_.options.scene)) {
         return "--scene: no scene named '" + setup_.options.scene + "'";
     }

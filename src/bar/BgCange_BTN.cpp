@@ -45,9 +45,9 @@ void BgCange_BTN::CallFunction_bg() {
 }
 
 void BgCange_BTN::visit_own_fields(engine::FieldVisitor& fields) {
-    fields.field("bg_variation", bg_variation);
-    fields.field("bg_serect", bg_serect);
-    fields.field("bg_shitei", bg_shitei);
+    fields.field("bg_variation", bg_variation, 1, ride::kBackgroundSets);
+    fields.field("bg_serect", bg_serect, 0, ride::kBackgroundSets - 1);
+    fields.field("bg_shitei", bg_shitei, 0, ride::kBackgroundSets - 1);
 }
 
 }  // namespace bar

@@ -52,9 +52,9 @@ void BgCange_BTN_test::GetValue2() {
 
 void BgCange_BTN_test::visit_fields(engine::FieldVisitor& fields) {
     fields.field("ForceTest", ForceTest);
-    fields.field("bg_shitei", bg_shitei);
-    fields.field("bg_variation", bg_variation);
-    fields.field("bg_serect", bg_serect);
+    fields.field("bg_shitei", bg_shitei, 0, ride::kBackgroundSets - 1);
+    fields.field("bg_variation", bg_variation, 1, ride::kBackgroundSets);
+    fields.field("bg_serect", bg_serect, 0, ride::kBackgroundSets - 1);
     fields.field("btn_on", btn_on);
     fields.field("speed_densha", speed_densha);
 }

@@ -13,7 +13,7 @@ void Fumikiri_BTN::act() {
 }
 
 void Fumikiri_BTN::visit_own_fields(engine::FieldVisitor& fields) {
-    fields.field("Bg_serect", Bg_serect);
+    fields.field("Bg_serect", Bg_serect, 0, ride::kBackgroundSets - 1);
 }
 
 }  // namespace bar

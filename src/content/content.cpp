@@ -13,22 +13,29 @@
 
 namespace content {
 
-void register_game(engine::Runtime& runtime, engine::TemplateCatalog& templates) {
-    register_shell_templates(templates);
-    register_ride_templates(templates);
-    // Wraps the ride's train templates with their tap, so it must come after them.
-    register_bar_templates(templates);
-    register_review_templates(templates);
-    register_menu_templates(templates);
-    register_banner_templates(templates);
-    register_firebox_templates(templates);
-    register_house_ad_templates(templates);
-    register_special_templates(templates);
-    // Gives the freight trains their tap, so it must come after the special items.
-    register_road_templates(templates);
+std::span<const TemplatePart> template_parts() {
+    static constexpr TemplatePart kParts[] = {
+        register_shell_templates,   register_ride_templates,     register_bar_templates,
+        register_review_templates,  register_menu_templates,     register_banner_templates,
+        register_firebox_templates, register_house_ad_templates, register_special_templates,
+        register_road_templates,
+    };
+    return kParts;
+}
+
+void register_templates(engine::TemplateCatalog& templates) {
+    for (const TemplatePart part : template_parts()) {
+        part(templates);
+    }
+}
+
+std::optional<std::string> register_game(engine::Runtime& runtime,
+                                         engine::TemplateCatalog& templates) {
+    register_templates(templates);
     runtime.add_scene("intro", build_intro_scene);
     runtime.add_scene("TitleScene", build_title_scene);
     runtime.add_scene("MainScene", build_main_scene);
+    return templates.seal();
 }
 
 }  // namespace content

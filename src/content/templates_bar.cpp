@@ -411,13 +411,7 @@ void register_bar_templates(engine::TemplateCatalog& catalog) {
 
     // The steam trains come from the ride's templates; each gets its tap here.
     for (int type = 0; type < ride::kTrainKinds; ++type) {
-        const std::string name = indexed_name(ride::templates::kTrains, type);
-        if (const engine::TemplateBuilder* ride_train = catalog.find(name)) {
-            catalog.add(name, [build = *ride_train](GameObject& root) {
-                build(root);
-                equip_train_tap(root);
-            });
-        }
+        catalog.extend(indexed_name(ride::templates::kTrains, type), equip_train_tap);
     }
 }
 

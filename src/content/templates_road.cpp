@@ -28,6 +28,7 @@
 #include "road/tyrano_tap.h"
 #include "road/ufo_tap.h"
 #include "road/work_tap.h"
+#include "special/sp_Freight_BTN.h"
 
 namespace content {
 namespace {
@@ -279,14 +280,8 @@ void register_characters(engine::TemplateCatalog& catalog) {
 constexpr Picture kFreight{18.2f * 31.97f / 20.48f, 2.1f * 31.97f / 20.48f, -1};
 
 void equip_freight_trains(engine::TemplateCatalog& catalog) {
-    for (int i = 0;; ++i) {
-        const std::string name = engine::indexed_name(road::templates::kFreight, i);
-        const engine::TemplateBuilder* train = catalog.find(name);
-        if (train == nullptr) {
-            return;
-        }
-        catalog.add(name, [build = *train](GameObject& root) {
-            build(root);
+    for (int i = 0; i < special::sp_Freight_BTN::kFreightTrains; ++i) {
+        catalog.extend(engine::indexed_name(road::templates::kFreight, i), [](GameObject& root) {
             if (root.get_component<engine::AudioSource>() == nullptr) {
                 root.add_component<engine::AudioSource>();
             }

@@ -117,8 +117,6 @@ void heart_templates(engine::TemplateCatalog& catalog) {
         const std::string face = sprite_suffix(japanese);
         catalog.add("login" + suffix,
                     [face](GameObject& root) { popup(root, "txt_login" + face); });
-        catalog.add("Heart_plus_0" + suffix,
-                    [face](GameObject& root) { popup(root, "txt_heart_offer" + face); });
         catalog.add("Heart_plus_1" + suffix,
                     [face](GameObject& root) { popup(root, "txt_heart_wait" + face); });
         // The SP button's own tap arrives with the special items.

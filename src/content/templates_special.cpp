@@ -31,7 +31,6 @@ namespace content {
 namespace {
 
 using engine::GameObject;
-using engine::TemplateBuilder;
 using Graph = std::shared_ptr<const engine::AnimationGraph>;
 
 constexpr int kSets = 8;
@@ -71,19 +70,6 @@ void tap_calls(GameObject& target, engine::Vec2 half_size) {
     const auto handle = target.component_handle<Script>();
     target.add_component<engine::Tappable>(half_size,
                                            [handle] { handle.call(&Script::onClickAct); });
-}
-
-// The same builder under a new name, with more on top.
-TemplateBuilder extended(const engine::TemplateCatalog& catalog, const std::string& base,
-                         std::function<void(GameObject&)> more) {
-    const TemplateBuilder* found = catalog.find(base);
-    TemplateBuilder first = found != nullptr ? *found : TemplateBuilder{};
-    return [first = std::move(first), more = std::move(more)](GameObject& root) {
-        if (first) {
-            first(root);
-        }
-        more(root);
-    };
 }
 
 // Moves the popup's words to `y`, and shows `sprite` in them unless it is empty.
@@ -180,34 +166,33 @@ void popups(engine::TemplateCatalog& catalog) {
     for (bool japanese : {true, false}) {
         const std::string suffix = language_suffix(japanese);
         const std::string face = sprite_suffix(japanese);
+        const std::string login = "login" + suffix;
         const std::string offer = "Heart_plus_0" + suffix;
-        // The second entry's offer is the first one's popup with the other advert button.
-        catalog.add(offer + "2", extended(catalog, offer, [](GameObject& root) {
-                        set_words(root, "", 0.75f);
-                        advert_button<special::heart_plus_ad2_Script>(root);
-                    }));
-        catalog.add(offer, extended(catalog, offer, [](GameObject& root) {
-                        set_words(root, "", 0.75f);
-                        advert_button<special::heart_plus_ad_Script>(root);
-                    }));
-        catalog.add("Get" + suffix, extended(catalog, "login" + suffix, [face](GameObject& root) {
-                        set_words(root, "txt_get_hearts" + face, 0.2f);
-                    }));
-        catalog.add("SP_pop" + suffix,
-                    extended(catalog, "login" + suffix,
-                             [japanese](GameObject& root) { sp_popup(root, japanese); }));
+        // The two top-up offers are the same popup, each with its own advert button.
+        catalog.derive(offer, login, [face](GameObject& root) {
+            set_words(root, "txt_heart_offer" + face, 0.75f);
+            advert_button<special::heart_plus_ad_Script>(root);
+        });
+        catalog.derive(offer + "2", login, [face](GameObject& root) {
+            set_words(root, "txt_heart_offer" + face, 0.75f);
+            advert_button<special::heart_plus_ad2_Script>(root);
+        });
+        catalog.derive("Get" + suffix, login, [face](GameObject& root) {
+            set_words(root, "txt_get_hearts" + face, 0.2f);
+        });
+        catalog.derive("SP_pop" + suffix, login,
+                       [japanese](GameObject& root) { sp_popup(root, japanese); });
         // The SP button gets its tap.
-        catalog.add("SP_BTN" + suffix,
-                    extended(catalog, "SP_BTN" + suffix, [suffix](GameObject& root) {
-                        // A fixed piece: the rising bar passes under it.
-                        engine::Vec3 at = root.local_position();
-                        root.set_local_position({at.x, at.y, layout::kFixedZ});
-                        root.add_component<engine::AudioSource>();
-                        auto& button = root.add_component<special::BTN_SP_Script>();
-                        button.SP_pop_j = "SP_pop_j";
-                        button.SP_pop_e = "SP_pop_e";
-                        tap_calls<special::BTN_SP_Script>(root, {0.65f, 0.65f});
-                    }));
+        catalog.extend("SP_BTN" + suffix, [](GameObject& root) {
+            // A fixed piece: the rising bar passes under it.
+            engine::Vec3 at = root.local_position();
+            root.set_local_position({at.x, at.y, layout::kFixedZ});
+            root.add_component<engine::AudioSource>();
+            auto& button = root.add_component<special::BTN_SP_Script>();
+            button.SP_pop_j = "SP_pop_j";
+            button.SP_pop_e = "SP_pop_e";
+            tap_calls<special::BTN_SP_Script>(root, {0.65f, 0.65f});
+        });
     }
 }
 
@@ -267,14 +252,13 @@ void freight_trains(engine::TemplateCatalog& catalog) {
 void special_crossings(engine::TemplateCatalog& catalog) {
     for (int b = 0; b < kSets; ++b) {
         const std::string set = std::to_string(b);
-        catalog.add(
-            "sp_Fumikiri_BTN.bg_kirikae[" + set + "]",
-            extended(catalog, "Fumikiri_BTN.bg_kirikae[" + set + "]", [set](GameObject& root) {
-                root.add_tag("sp_fumikiri");
-                if (auto* picture = root.get_component<engine::SpriteRenderer>()) {
-                    picture->sprite = "sp_fumikiri_" + set;
-                }
-            }));
+        catalog.derive("sp_Fumikiri_BTN.bg_kirikae[" + set + "]",
+                       "Fumikiri_BTN.bg_kirikae[" + set + "]", [set](GameObject& root) {
+                           root.add_tag("sp_fumikiri");
+                           if (auto* picture = root.get_component<engine::SpriteRenderer>()) {
+                               picture->sprite = "sp_fumikiri_" + set;
+                           }
+                       });
     }
 }
 

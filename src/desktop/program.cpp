@@ -150,7 +150,7 @@ void turn_away(const app::Options& options, const app::DataFolder& data,
     }
     std::string error;
     if (auto window = platform::sdl::Window::open(
-            {"Poppo", options.window_width, options.window_height, false, {}}, error)) {
+            {"Poppo", options.window_width, options.window_height, false, {}, {}}, error)) {
         show_busy_notice(*window, assets, language_of(options), log);
     }
 }

@@ -1,7 +1,5 @@
 #include "engine/durable_file.h"
 
-#include <unistd.h>
-
 #include <system_error>
 #include <utility>
 
@@ -9,24 +7,6 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<DurableFile::Fault>& injected_fault() {
-    static std::optional<DurableFile::Fault> fault;
-    return fault;
-}
-
-// Called at each stage of a replacement: crashes or returns an errno when a test asked for it,
-// else returns 0.
-int reach(DurableFile::Stage stage, bool backup) {
-    const std::optional<DurableFile::Fault>& fault = injected_fault();
-    if (!fault || fault->stage != stage || fault->on_backup != backup) {
-        return 0;
-    }
-    if (fault->action == DurableFile::Action::crash) {
-        ::_exit(DurableFile::kCrashExitCode);
-    }
-    return fault->error;
-}
 
 std::string describe(int error) {
     return std::error_code(error, std::generic_category()).message();
@@ -144,7 +124,8 @@ Attempt read_document(Disk& disk, const fs::path& path, const DurableFile::Valid
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(attempt.bytes);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Parse errors, and numbers too large for a double (1e999): the file cannot be held.
         std::string_view what = e.what();
         if (const std::size_t cut = what.find("] "); cut != std::string_view::npos) {
             what.remove_prefix(cut + 2);  // drops "[json.exception.parse_error.101] "
@@ -201,10 +182,6 @@ fs::path DurableFile::temp_path() const {
 }
 fs::path DurableFile::backup_temp_path() const {
     return with_suffix(path_, ".bak.tmp");
-}
-
-void DurableFile::inject_fault_for_testing(std::optional<Fault> fault) {
-    injected_fault() = fault;
 }
 
 std::optional<nlohmann::json> DurableFile::load(const Validator& validate) {
@@ -302,15 +279,7 @@ DurableFile::Replaced DurableFile::replace(const fs::path& target, const fs::pat
         result.error = "cannot create " + name_of(temp) + ": " + describe(error);
         return result;
     }
-    const std::size_t half = bytes.size() / 2;
-    error = disk_.write(file, bytes.substr(0, half));
-    if (error == 0) {
-        error = reach(Stage::temp_partly_written, backup);
-    }
-    if (error == 0) {
-        error = disk_.write(file, bytes.substr(half));
-    }
-    if (error != 0) {
+    if (error = disk_.write(file, bytes); error != 0) {
         result.error = "cannot write " + name_of(temp) + ": " + describe(error);
     } else if (error = disk_.flush(file); error != 0) {
         result.error = "cannot flush " + name_of(temp) + ": " + describe(error);
@@ -319,11 +288,7 @@ DurableFile::Replaced DurableFile::replace(const fs::path& target, const fs::pat
         result.error = "cannot close " + name_of(temp) + ": " + describe(error);
     }
     if (result.error.empty()) {
-        error = reach(Stage::temp_written, backup);
-        if (error == 0) {
-            error = disk_.rename(temp, target);
-        }
-        if (error != 0) {
+        if (error = disk_.rename(temp, target); error != 0) {
             result.error = "cannot rename " + name_of(temp) + " to " + name_of(target) + ": " +
                            describe(error);
         }
@@ -336,12 +301,18 @@ DurableFile::Replaced DurableFile::replace(const fs::path& target, const fs::pat
     if (backup) {
         return result;  // the target's own folder flush covers this rename too
     }
-    error = reach(Stage::renamed, backup);
-    if (error == 0) {
-        error = disk_.flush_folder(folder_of(target));
-    }
-    if (error != 0) {
+    if (error = disk_.flush_folder(folder_of(target)); error != 0) {
         result.error = "cannot flush the folder of " + name_of(target) + ": " + describe(error);
+    }
+    return result;
+}
+
+DurableFile::WriteResult DurableFile::failed(WriteResult result) {
+    ++failures_;
+    if (!failing_) {
+        failing_ = true;
+        log_.warning(label_ + ": cannot save " + path_.string() + " (" + printable(result.error) +
+                     "); keeping the values in memory and trying again at the next save");
     }
     return result;
 }
@@ -351,6 +322,12 @@ DurableFile::WriteResult DurableFile::write(std::string_view bytes) {
     if (left_alone_) {
         result.error = name_of(path_) + " is left alone: it could not be read";
         return result;
+    }
+    if (bytes.size() > kMaxBytes) {
+        // A file the next start would refuse is worse than the older one it would replace.
+        result.error = "the document is " + std::to_string(bytes.size()) +
+                       " bytes, more than the " + std::to_string(kMaxBytes) + " a read accepts";
+        return failed(std::move(result));
     }
     std::string backup_error;
     try {
@@ -372,16 +349,8 @@ DurableFile::WriteResult DurableFile::write(std::string_view bytes) {
         result.error = e.what();
     }
     result.ok = result.error.empty();
-
     if (!result.ok) {
-        ++failures_;
-        if (!failing_) {
-            failing_ = true;
-            log_.warning(label_ + ": cannot save " + path_.string() + " (" +
-                         printable(result.error) +
-                         "); keeping the values in memory and trying again at the next save");
-        }
-        return result;
+        return failed(std::move(result));
     }
     if (failing_) {
         log_.info(label_ + ": saved " + path_.string() + " again after " +

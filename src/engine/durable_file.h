@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -85,36 +84,17 @@ class DurableFile {
     std::filesystem::path temp_path() const;
     std::filesystem::path backup_temp_path() const;
 
-    // Largest file accepted when reading, and deepest nesting of arrays and objects.
+    // Largest file accepted when reading (and so the largest ever written), and deepest nesting
+    // of arrays and objects.
     static constexpr std::size_t kMaxBytes = 4 * 1024 * 1024;
     static constexpr int kMaxDepth = 32;
-
-    // --- Fault injection, for tests only. -------------------------------------------------------
-    // The stages of replacing one file (the target, or the backup when `on_backup`):
-    //   temp_partly_written: half of the bytes are in the temporary file (not yet synced)
-    //   temp_written:        all bytes written and fsynced, temporary file closed, not renamed
-    //   renamed:             the temporary file has been renamed over the target, folder not
-    //                        synced (the target only: the backup's rename is synced with it)
-    // At the stage, `crash` ends the process at once with _exit(kCrashExitCode) (use it in a
-    // forked child, e.g. a death test); `fail` makes that step fail with `error` (at
-    // temp_partly_written the write, at temp_written the rename, at renamed the folder fsync).
-    enum class Stage { temp_partly_written, temp_written, renamed };
-    enum class Action { crash, fail };
-    struct Fault {
-        Stage stage = Stage::temp_written;
-        Action action = Action::crash;
-        bool on_backup = false;
-        int error = ENOSPC;
-    };
-    static constexpr int kCrashExitCode = 86;
-    // Applies to every DurableFile in the process until cleared with std::nullopt.
-    static void inject_fault_for_testing(std::optional<Fault> fault);
 
   private:
     struct Replaced {
         std::string error;
         bool renamed = false;
     };
+    WriteResult failed(WriteResult result);
     Replaced replace(const std::filesystem::path& target, const std::filesystem::path& temp,
                      std::string_view bytes, bool backup);
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/decimal.h"
 
@@ -32,10 +34,14 @@ class FieldSetter final : public FieldVisitor {
         }
         std::int32_t parsed = value;
         field(name, parsed);
-        if (fitted_ && parsed >= first && parsed <= last) {
+        if (!fitted_) {
+            return;
+        }
+        if (parsed >= first && parsed <= last) {
             value = parsed;
         } else {
             fitted_ = false;
+            range_ = {first, last};
         }
     }
     void field(std::string_view name, float& value) override {
@@ -71,12 +77,17 @@ class FieldSetter final : public FieldVisitor {
 
     bool matched() const { return matched_; }
     bool fitted() const { return fitted_; }
+    // The range a whole number missed, when that is why it did not fit.
+    const std::optional<std::pair<std::int32_t, std::int32_t>>& missed_range() const {
+        return range_;
+    }
 
   private:
     std::string_view name_;
     std::string_view value_;
     bool matched_ = false;
     bool fitted_ = true;
+    std::optional<std::pair<std::int32_t, std::int32_t>> range_;
 };
 
 // Visits like a setter, changing nothing.
@@ -123,6 +134,9 @@ std::vector<std::string> FieldOverrides::refusals(
         const std::string name = std::string(component_type) + "." + entry.field;
         if (!probe.result().matched()) {
             lines.push_back(std::string(component_type) + " has no field '" + entry.field + "'");
+        } else if (const auto& range = probe.result().missed_range()) {
+            lines.push_back(name + ": '" + entry.value + "' is outside " +
+                            std::to_string(range->first) + " to " + std::to_string(range->second));
         } else if (!probe.result().fitted()) {
             lines.push_back(name + ": '" + entry.value + "' does not fit that field");
         }

@@ -14,7 +14,11 @@ nlohmann::json load_values(DurableFile& file, std::string_view format, const Ent
         return nlohmann::json::object();
     }
     nlohmann::json values = std::move((*document)["values"]);
+    // What came from the backup is written back at once, so that the next start finds a whole
+    // file of its own and says nothing.
+    const auto write_back = [&] { file.write(dump_document(format, values)); };
     if (file.loaded_from() != DurableFile::Source::main) {
+        write_back();
         return values;
     }
     std::vector<std::string> unusable;
@@ -31,12 +35,17 @@ nlohmann::json load_values(DurableFile& file, std::string_view format, const Ent
         return values;
     }
     const nlohmann::json& spare = (*backup)["values"];
+    bool restored = false;
     for (const std::string& key : unusable) {
         const auto entry = spare.find(key);
         if (entry != spare.end() && usable(*entry)) {
             values[key] = *entry;
             file.note_taken_from_backup(key);
+            restored = true;
         }
+    }
+    if (restored) {
+        write_back();
     }
     return values;
 }
@@ -77,7 +86,13 @@ std::string dump_document(std::string_view format, const nlohmann::json& values)
     document["format"] = format;
     document["version"] = kVersion;
     document["values"] = values;
-    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    constexpr auto kReplace = nlohmann::json::error_handler_t::replace;
+    std::string text = document.dump(2, ' ', false, kReplace) + "\n";
+    if (text.size() > DurableFile::kMaxBytes) {
+        // Indenting a large document can double it; compact, it may still fit what a read takes.
+        text = document.dump(-1, ' ', false, kReplace) + "\n";
+    }
+    return text;
 }
 
 const nlohmann::json* typed_value(const nlohmann::json& entry, std::string_view type) {

@@ -2,30 +2,15 @@
 
 #include <string_view>
 
-#include "engine/component.h"
-#include "engine/handle.h"
-
-namespace shell {
-class Audio_Controller;
-}  // namespace shell
+#include "review/ReviewButton.h"
 
 namespace review {
 
-class StoreReviewManager;
-class StoreReviewManager_controller;
-
 // The star button that stays on screen from the fourth launch and reopens the popup.
-class Star_btn_Script final : public engine::Component {
+class Star_btn_Script final : public ReviewButton {
   public:
     std::string_view type_name() const override { return "Star_btn_Script"; }
-    void on_start() override;
-    void visit_fields(engine::FieldVisitor& fields) override;
-
-    void onClickAct();
-
-    engine::ComponentHandle<StoreReviewManager> storeReviewManager;
-    engine::ComponentHandle<StoreReviewManager_controller> reviewController;
-    engine::ComponentHandle<shell::Audio_Controller> audio_Controller;
+    void onClickAct() override;
 };
 
 }  // namespace review

@@ -1,25 +1,11 @@
 #include "review/tap_close2_Script.h"
 
-#include "engine/game_object.h"
-#include "engine/log.h"
 #include "engine/scene.h"
 #include "review/StoreReviewManager.h"
-#include "review/StoreReviewManager_controller.h"
 #include "review/rating_popup.h"
 #include "shell/Audio_Controller.h"
-#include "shell/field_views.h"
 
 namespace review {
-
-void tap_close2_Script::on_start() {
-    if (engine::GameObject* manager = scene().find("StoreReviewManager").get()) {
-        storeReviewManager = manager->component_handle<StoreReviewManager>();
-        reviewController = manager->component_handle<StoreReviewManager_controller>();
-    }
-    if (engine::GameObject* folder = scene().find("_ScriptFolder").get()) {
-        audio_Controller = folder->component_handle<shell::Audio_Controller>();
-    }
-}
 
 void tap_close2_Script::onClickAct() {
     remove_every_star(scene());
@@ -29,12 +15,6 @@ void tap_close2_Script::onClickAct() {
         manager->Review_set_low(0);
     }
     remove_live_with_tag(scene(), "review");
-}
-
-void tap_close2_Script::visit_fields(engine::FieldVisitor& fields) {
-    fields.shown("storeReviewManager", shell::component_view(storeReviewManager));
-    fields.shown("reviewController", shell::component_view(reviewController));
-    fields.shown("audio_Controller", shell::component_view(audio_Controller));
 }
 
 }  // namespace review

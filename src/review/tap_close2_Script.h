@@ -2,30 +2,15 @@
 
 #include <string_view>
 
-#include "engine/component.h"
-#include "engine/handle.h"
-
-namespace shell {
-class Audio_Controller;
-}  // namespace shell
+#include "review/ReviewButton.h"
 
 namespace review {
 
-class StoreReviewManager;
-class StoreReviewManager_controller;
-
 // The popup's close button: nothing is saved, so the prompt comes back.
-class tap_close2_Script final : public engine::Component {
+class tap_close2_Script final : public ReviewButton {
   public:
     std::string_view type_name() const override { return "tap_close2_Script"; }
-    void on_start() override;
-    void visit_fields(engine::FieldVisitor& fields) override;
-
-    void onClickAct();
-
-    engine::ComponentHandle<StoreReviewManager> storeReviewManager;
-    engine::ComponentHandle<StoreReviewManager_controller> reviewController;
-    engine::ComponentHandle<shell::Audio_Controller> audio_Controller;
+    void onClickAct() override;
 };
 
 }  // namespace review

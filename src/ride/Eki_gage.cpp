@@ -5,6 +5,12 @@
 #include "shell/shell_names.h"
 
 namespace ride {
+namespace {
+
+// Stages 1 to 7 show the gauge, 8 takes it away.
+constexpr std::int32_t kLastStage = 8;
+
+}  // namespace
 
 void Eki_gage::on_frame(float dt) {
     (void)dt;
@@ -18,13 +24,13 @@ void Eki_gage::on_frame(float dt) {
             placement.parent = canvas;
             scene().instantiate(Ekigage[index], placement);
         }
-    } else if (n == 8) {
+    } else if (n == kLastStage) {
         scene().remove_first_with_tag(ride::tags::kStationGauge);
     }
 }
 
 void Eki_gage::visit_fields(engine::FieldVisitor& fields) {
-    fields.field("ekisha_ichi", ekisha_ichi);
+    fields.field("ekisha_ichi", ekisha_ichi, 0, kLastStage);
 }
 
 }  // namespace ride

@@ -23,6 +23,9 @@ using Self = GameControllerScript;
 constexpr engine::Vec3 kTrainPosition{0.9f, -0.8f, 32.5f};
 constexpr engine::Vec3 kStartingStation{2, -1.708f, 37};
 constexpr engine::Vec3 kSweepStart{-30, -1.68f, 29};
+// Train types 0 to 3 allow 4, 8, 12 and 16 notches.
+constexpr std::int32_t kTrainTypes = 4;
+constexpr std::int32_t kMostNotches = 16;
 
 std::string decimal_text(float value) {
     return engine::shortest_decimal(value);
@@ -419,15 +422,15 @@ void GameControllerScript::visit_fields(engine::FieldVisitor& fields) {
     fields.field("bg_kirikae", bg_kirikae, 0, kBackgroundSets - 1);
     fields.field("speed_densha", speed_densha);
     fields.field("fire_stone_point", fire_stone_point);
-    fields.field("speed_suisui", speed_suisui);
+    fields.field("speed_suisui", speed_suisui, 0, kMostNotches);
     fields.field("MaxSpeedSetting", MaxSpeedSetting);
     fields.field("zairaisen_SpeedSetting", zairaisen_SpeedSetting);
-    fields.field("densha_shitei", densha_shitei);
-    fields.field("densha_serect", densha_serect);
-    fields.field("densha_shubetsu", densha_shubetsu);
-    fields.field("sl_variation", sl_variation);
+    fields.field("densha_shitei", densha_shitei, 0, kTrainKinds - 1);
+    fields.field("densha_serect", densha_serect, 0, kTrainKinds - 1);
+    fields.field("densha_shubetsu", densha_shubetsu, 0, kTrainTypes - 1);
+    fields.field("sl_variation", sl_variation, 1, kTrainKinds);
     fields.field("mascon_mode", mascon_mode);
-    fields.field("FireGauge_flag", FireGauge_flag);
+    fields.field("FireGauge_flag", FireGauge_flag, 0, kFireGaugeKinds - 1);
     fields.field("shuppatsu_shinkou", shuppatsu_shinkou);
     fields.field("sp_on", sp_on);
     fields.field("spTenkazai1", spTenkazai1);

@@ -8,6 +8,11 @@ void NotchButton::on_start() {
     controller_ = find_controller(scene());
     anim = object().component_handle<engine::Animator>();
     audioSource = object().component_handle<engine::AudioSource>();
+    // The lever sits in the same panel.
+    for (TapScript* lever : scene().components_of_type<TapScript>()) {
+        lever_ = lever->object().component_handle<TapScript>();
+        break;
+    }
 }
 
 void NotchButton::onClickAct() {
@@ -18,6 +23,7 @@ void NotchButton::onClickAct() {
         machine->set_trigger("on");
     }
     CallFunction();
+    lever_.call(&TapScript::step_zone, toward_power());
 }
 
 void NotchButton::visit_fields(engine::FieldVisitor& fields) {

@@ -6,11 +6,13 @@
 #include "engine/audio_source.h"
 #include "engine/component.h"
 #include "ride/GameControllerScript.h"
+#include "ride/TapScript.h"
 
 namespace ride {
 
-// What the two notch buttons share: a click plays the button's sound, bounces it and steps the
-// controller's notch count one way (CallFunction), which does not feed the speed.
+// What the two notch buttons share: a click plays the button's sound, bounces it, steps the
+// controller's notch count one way (CallFunction), which does not feed the speed, and moves the
+// lever one zone the same way, which does.
 class NotchButton : public engine::Component {
   public:
     void on_start() override;
@@ -18,6 +20,8 @@ class NotchButton : public engine::Component {
 
     void onClickAct();
     virtual void CallFunction() = 0;
+    // +1 toward power, -1 toward the brake.
+    virtual int toward_power() const = 0;
     std::int32_t& Btn_on() { return btn_on; }
 
     engine::SoundClip se;
@@ -27,6 +31,9 @@ class NotchButton : public engine::Component {
 
   protected:
     engine::ComponentHandle<GameControllerScript> controller_;
+
+  private:
+    engine::ComponentHandle<TapScript> lever_;
 };
 
 }  // namespace ride

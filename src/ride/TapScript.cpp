@@ -1,5 +1,10 @@
 #include "ride/TapScript.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "ride/find_controller.h"
@@ -10,6 +15,9 @@ namespace {
 // Only drags on the right-hand side move the lever: right of pixel 995 on a 1280-wide window,
 // and the same share of any other width, so that narrow windows can drive too.
 constexpr float kDragShare = 995.0f / 1280.0f;
+
+// The middle of each zone, from the strong brake down to full power.
+constexpr std::array<float, 6> kZoneMiddles{1.75f, 1.25f, 0.9f, 0.5f, -0.1f, -0.7f};
 
 }  // namespace
 
@@ -71,6 +79,25 @@ void TapScript::set_height(float y) {
 
 void TapScript::call(void (GameControllerScript::*operation)()) {
     controller_.call(operation);
+}
+
+void TapScript::step_zone(int toward_power) {
+    GetValue2();
+    if (mascon_mode != 1) {
+        return;
+    }
+    // A lever dragged between zones counts as in the nearest one.
+    const float y = object().position().y;
+    std::size_t zone = 0;
+    for (std::size_t i = 1; i < kZoneMiddles.size(); ++i) {
+        if (std::abs(kZoneMiddles[i] - y) < std::abs(kZoneMiddles[zone] - y)) {
+            zone = i;
+        }
+    }
+    const auto last = static_cast<std::ptrdiff_t>(kZoneMiddles.size()) - 1;
+    const std::ptrdiff_t next =
+        std::clamp(static_cast<std::ptrdiff_t>(zone) + toward_power, std::ptrdiff_t{0}, last);
+    set_height(kZoneMiddles[static_cast<std::size_t>(next)]);
 }
 
 void TapScript::SetValue(std::int32_t value) {

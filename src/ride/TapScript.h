@@ -21,6 +21,9 @@ class TapScript final : public engine::Component {
     void CallFunction_Up_3();
     void CallFunction_Down_1();
     void CallFunction_Down_2();
+    // A notch button's tap in master-controller mode: the lever to the middle of the next zone
+    // toward power (+1) or toward the brake (-1); the last zone holds.
+    void step_zone(int toward_power);
 
     float zahyou_y = 0.75f;
     float zahyou_x = 995;

@@ -1,5 +1,7 @@
 #include "ride/Ushiro_Densha_Script.h"
 
+#include <algorithm>
+
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -74,14 +76,15 @@ void Ushiro_Densha_Script::place(const std::vector<std::string>& list, std::int3
 }
 
 void Ushiro_Densha_Script::visit_fields(engine::FieldVisitor& fields) {
-    fields.field("zairaisen_variation", zairaisen_variation);
-    fields.field("shinkansen_variation", shinkansen_variation);
-    fields.field("densha_shitei", densha_shitei);
+    fields.field("zairaisen_variation", zairaisen_variation, 1, kLocalTrainKinds);
+    fields.field("shinkansen_variation", shinkansen_variation, 1, kBulletTrainKinds);
+    fields.field("densha_shitei", densha_shitei, 0,
+                 std::max(kLocalTrainKinds, kBulletTrainKinds) - 1);
     fields.field("ikkai2", ikkai2);
     fields.field("speed_densha", speed_densha);
     fields.field("bg00_speed", bg00_speed);
     fields.field("bg00speed_ac", bg00speed_ac);
-    fields.field("yoyaku", yoyaku);
+    fields.field("yoyaku", yoyaku, -1, kShinkansen);
 }
 
 }  // namespace ride

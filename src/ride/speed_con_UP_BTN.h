@@ -9,6 +9,7 @@ class speed_con_UP_BTN final : public NotchButton {
   public:
     std::string_view type_name() const override { return "speed_con_UP_BTN"; }
     void CallFunction() override;
+    int toward_power() const override { return 1; }
 };
 
 }  // namespace ride

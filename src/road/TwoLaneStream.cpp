@@ -88,6 +88,7 @@ engine::Routine TwoLaneStream::jikansa2() {
 }
 
 void TwoLaneStream::place_new(float x, float y, float z, bool mirrored) {
+    on_new_vehicle();
     car_shitei = scene().random().range(0, car_variation);
     if (car_shitei < 0 || static_cast<std::size_t>(car_shitei) >= car.size()) {
         return;
@@ -101,8 +102,8 @@ void TwoLaneStream::place_new(float x, float y, float z, bool mirrored) {
 }
 
 void TwoLaneStream::visit_fields(engine::FieldVisitor& fields) {
-    fields.field("car_variation", car_variation);
-    fields.field("car_shitei", car_shitei);
+    fields.field("car_variation", car_variation, 1, tuning_.variation);
+    fields.field("car_shitei", car_shitei, 0, tuning_.variation - 1);
     fields.field("speed_densha", speed_densha);
     fields.field("fb_02_speed", fb_02_speed);
     fields.field("fb_02_speed_ac", fb_02_speed_ac);

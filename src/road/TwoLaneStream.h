@@ -52,6 +52,8 @@ class TwoLaneStream : public engine::Component {
     virtual float right_step() const { return fb_02_speed_ac_2; }
     // The vehicle has just left the screen; the wait for the next one follows.
     virtual void on_leaving() {}
+    // A fresh vehicle takes the road, whichever way the last one went.
+    virtual void on_new_vehicle() {}
 
     const Tuning& tuning() const { return tuning_; }
 

@@ -75,8 +75,8 @@ void bus_Script::place_new(float x) {
 }
 
 void bus_Script::visit_fields(engine::FieldVisitor& fields) {
-    fields.field("car_variation", car_variation);
-    fields.field("car_shitei", car_shitei);
+    fields.field("car_variation", car_variation, 1, kBusKinds);
+    fields.field("car_shitei", car_shitei, 0, kBusKinds - 1);
     fields.field("speed_densha", speed_densha);
     fields.field("fb_02_speed", fb_02_speed);
     fields.field("fb_02_speed_ac", fb_02_speed_ac);

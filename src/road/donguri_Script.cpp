@@ -6,6 +6,13 @@
 #include "road/road_common.h"
 
 namespace road {
+namespace {
+
+// Frame steps between acorns: 1500 to 1999.
+constexpr std::int32_t kShortestSpacing = 1500;
+constexpr std::int32_t kLongestSpacing = 1999;
+
+}  // namespace
 
 void donguri_Script::on_frame(float) {
     if (hindo > omiram) {
@@ -21,14 +28,14 @@ void donguri_Script::on_frame(float) {
         copy_at(scene(), car[car_shitei], {object().position().x, ichi_y_1, ichi_z_1});
     }
     hindo = 0;
-    omiram = random.range(1500, 2000);
+    omiram = random.range(kShortestSpacing, kLongestSpacing + 1);
 }
 
 void donguri_Script::visit_fields(engine::FieldVisitor& fields) {
-    fields.field("car_variation", car_variation);
-    fields.field("car_shitei", car_shitei);
-    fields.field("hindo", hindo);
-    fields.field("omiram", omiram);
+    fields.field("car_variation", car_variation, 1, kDonguriKinds);
+    fields.field("car_shitei", car_shitei, 0, kDonguriKinds - 1);
+    fields.field("hindo", hindo, 0, kLongestSpacing);
+    fields.field("omiram", omiram, 1, kLongestSpacing);
     fields.field("ichi_y_1", ichi_y_1);
     fields.field("ichi_z_1", ichi_z_1);
 }

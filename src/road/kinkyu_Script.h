@@ -34,6 +34,8 @@ class kinkyu_Script final : public TwoLaneStream {
         return tap_kinkyu != 0 ? fb_02_speed_ac_4 : fb_02_speed_ac_2;
     }
     void on_leaving() override { tap_kinkyu = 0; }
+    // A vehicle carried off the right edge is replaced at once, with no wait to clear the run.
+    void on_new_vehicle() override { tap_kinkyu = 0; }
 };
 
 }  // namespace road

@@ -62,8 +62,8 @@ void work_Script::tap_audio() {
 }
 
 void work_Script::visit_fields(engine::FieldVisitor& fields) {
-    fields.field("car_variation", car_variation);
-    fields.field("car_shitei", car_shitei);
+    fields.field("car_variation", car_variation, 1, kVehicles);
+    fields.field("car_shitei", car_shitei, 0, kVehicles - 1);
     fields.field("speed_densha", speed_densha);
     fields.field("fb_02_speed", fb_02_speed);
     fields.field("fb_02_speed_ac", fb_02_speed_ac);

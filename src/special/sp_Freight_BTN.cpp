@@ -74,8 +74,8 @@ void sp_Freight_BTN::visit_fields(engine::FieldVisitor& fields) {
     fields.field("pui", pui.asset);
     fields.field("se", se.asset);
     fields.field("kirakira", kirakira.asset);
-    fields.field("list", list);
-    fields.field("list_1", list_1);
+    fields.field("list", list, 0, kFreightTrains - 1);
+    fields.field("list_1", list_1, 0, kFreightTrains - 1);
     fields.field("one", one);
     fields.shown("audioSource", shell::component_view(audioSource));
     fields.field("btn_interval", btn_interval);

@@ -44,7 +44,7 @@ engine::Routine sp_Fumikiri_BTN::DelayCoroutine() {
 void sp_Fumikiri_BTN::visit_fields(engine::FieldVisitor& fields) {
     fields.shown("anotherScript", shell::component_view(anotherScript));
     fields.shown("anotherScript2", shell::component_view(anotherScript2));
-    fields.field("Bg_serect", Bg_serect);
+    fields.field("Bg_serect", Bg_serect, 0, ride::kBackgroundSets - 1);
     fields.shown("bg_kirikae", shell::names_view(bg_kirikae));
     fields.field("btn_interval", btn_interval);
     fields.shown("anim", shell::component_view(anim));

@@ -9,14 +9,12 @@
 
 namespace content {
 void build_main_scene_ride(engine::Scene& scene);
-void register_ride_templates(engine::TemplateCatalog& catalog);
 }  // namespace content
 
 namespace bar_test {
 
 BarWorld::BarWorld(float frame_time) : world(frame_time) {
-    content::register_ride_templates(world.templates());
-    content::register_bar_templates(world.templates());
+    world.add_game();
 }
 
 void BarWorld::start_ride() {

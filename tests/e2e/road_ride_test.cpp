@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -49,14 +48,15 @@ std::vector<std::string> ride_script() {
     return lines;
 }
 
-json ride_until(double seconds, const std::string& name) {
+json ride_until(double seconds, const std::string& name,
+                const std::vector<std::string>& script = ride_script()) {
     const fs::path root =
         fs::temp_directory_path() / ("poppo-road-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(root);
     fs::create_directories(root / "data");
     {
         std::ofstream out(root / "script.txt");
-        for (const std::string& line : ride_script()) {
+        for (const std::string& line : script) {
             out << line << '\n';
         }
     }
@@ -130,13 +130,18 @@ INSTANTIATE_TEST_SUITE_P(Moments, RoadRide,
                              return std::to_string(param_info.param) + "s";
                          });
 
+// Only the lever's buttons, so that no tap meant for the road can reach the mode button: two
+// taps on "Faster" put the lever in the middle power zone, four on "Slower" in the strong brake.
 TEST(RoadRideSpeeds, TheChildsLeverChangesTheSpeedDuringTheRide) {
-    std::set<int> tenths;
-    for (const int seconds : {30, 50, 90}) {
-        tenths.insert(static_cast<int>(
-            speed_of(ride_until(seconds, "speed" + std::to_string(seconds))) * 10));
-    }
-    EXPECT_GE(tenths.size(), 2u);
+    const std::vector<std::string> script{
+        "at 1 tap-component PopUp_close_Script",   "at 3 tap-component MasconBtnScript",
+        "at 4 tap-component speed_con_UP_BTN",     "at 4.2 tap-component speed_con_UP_BTN",
+        "at 9 tap-component speed_con_down_BTN",   "at 9.2 tap-component speed_con_down_BTN",
+        "at 9.4 tap-component speed_con_down_BTN", "at 9.6 tap-component speed_con_down_BTN"};
+    const float powered = speed_of(ride_until(8.5, "powered", script));
+    const float braked = speed_of(ride_until(12, "braked", script));
+    EXPECT_GT(powered, 1) << "four seconds of power";
+    EXPECT_LT(braked, powered) << "then the brake";
 }
 
 }  // namespace

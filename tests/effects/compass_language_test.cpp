@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "content/content.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
@@ -23,7 +22,7 @@ TEST(CompassLanguage, LabelFollowsTheScenesLanguageNotTheDevices) {
         if (c.force_english) {
             world.overrides().set("LocalizationController", "ForceEnglish", "true");
         }
-        content::register_game(world.runtime(), world.templates());
+        world.add_game();
         engine::Scene& scene = world.start_scene("MainScene");
         world.step(2);
         engine::GameObject* badge = scene.find_with_tag("moji").get();

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "faulty_disk.h"
 #include "store_fixture.h"
 
 namespace {
@@ -50,6 +51,10 @@ std::vector<BadFile> bad_files(Kind kind) {
         {"ShapeNoValues", "{\"format\": \"" + format + "\", \"version\": 1}"},
         {"BinaryGarbage", garbage},
         {"DeeplyNested", std::string(200000, '[')},
+        {"NumberTooLargeForADouble", good.substr(0, good.rfind('}')) + ", \"x\": 1e999}"},
+        {"IntegerOf400Digits",
+         "{\"format\": \"" + format + "\", \"version\": 1, \"values\": {\"" + key +
+             "\": {\"int\": 3}, \"x\": {\"int\": " + std::string(400, '9') + "}}}"},
     };
 }
 
@@ -81,8 +86,15 @@ TEST_P(BadFileTest, IsLoggedOnceSetAsideAndReplacedByTheBackupOrDefaults) {
     for (const char c : line) {
         EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "unprintable byte in: " << line;
     }
-    EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(read_text(with_suffix(path, ".bad-1")), bad.bytes);  // kept for inspection, as is
+    if (with_backup) {
+        // The backup's document is the main file again, so the next start says nothing.
+        Log restart;
+        EXPECT_EQ(stored_value(kind, path, restart, 42), 5);
+        EXPECT_TRUE(restart.lines().empty()) << all_lines(restart);
+    } else {
+        EXPECT_FALSE(fs::exists(path));
+    }
 
     // Play goes on: the next save writes a good file and the bad one stays aside.
     store_value(kind, path, 7);
@@ -184,6 +196,67 @@ TEST_F(StoreTest, LeftoverTemporaryFilesAreHarmless) {
     Log again;
     EXPECT_EQ(stored_value(Kind::save, save_path(), again, 0), 6);
 }
+
+// A compact document of `entries` extra keys of `value`, as a hand edit or another tool could
+// leave.
+std::string compact_document(Kind kind, int entries, const std::string& value) {
+    std::string text = "{\"format\":\"";
+    text += kind == Kind::save ? "poppo-save" : "poppo-preferences";
+    text += "\",\"version\":1,\"values\":{";
+    for (int i = 0; i < entries; ++i) {
+        text += "\"k" + std::to_string(1000000 + i) + "\":{\"int\":" + value + "},";
+    }
+    text += kind == Kind::save ? "\"heartCount\"" : "\"kidou\"";
+    text += ":{\"int\":1}}}";
+    return text;
+}
+
+class SizeLimitTest : public StoreTest, public ::testing::WithParamInterface<Kind> {};
+
+TEST_P(SizeLimitTest, ALargeFileThatLoadedIsWrittenSoThatItLoadsAgain) {
+    const Kind kind = GetParam();
+    const fs::path path = dir_ / file_name(kind);
+    // About 3 MB compact; indented, the same values take twice that, over what a read accepts.
+    write_text(path, compact_document(kind, 150000, "1"));
+    ASSERT_LT(fs::file_size(path), DurableFile::kMaxBytes);
+    store_value(kind, path, 55);
+    EXPECT_LE(fs::file_size(path), DurableFile::kMaxBytes);
+    Log log;
+    EXPECT_EQ(stored_value(kind, path, log, 0), 55);
+    EXPECT_TRUE(log.lines().empty()) << all_lines(log);
+}
+
+TEST_P(SizeLimitTest, ADocumentTooLargeToLoadIsNeverWritten) {
+    const Kind kind = GetParam();
+    const fs::path path = dir_ / file_name(kind);
+    // Unusable entries are kept as they are, and 1e5 is written back as 100000.0: the document
+    // grows past what a read accepts even in its compact form.
+    write_text(path, compact_document(kind, 180000, "1e5"));
+    const std::string before = read_text(path);
+    ASSERT_LT(before.size(), DurableFile::kMaxBytes);
+    Log log;
+    if (kind == Kind::save) {
+        SaveStore store(path, log);
+        store.save_int("heartCount", 55);
+        EXPECT_TRUE(store.write_pending());
+        EXPECT_EQ(store.load_int("heartCount", 0), 55);  // play goes on with it in memory
+    } else {
+        PreferencesStore store(path, log);
+        store.set_int("kidou", 55);
+        store.flush();
+        EXPECT_TRUE(store.write_pending());
+    }
+    EXPECT_EQ(count_lines(log, "warning: "), 1) << all_lines(log);
+    EXPECT_TRUE(log.contains("a read accepts")) << all_lines(log);
+    EXPECT_EQ(read_text(path), before);
+    EXPECT_FALSE(fs::exists(with_suffix(path, ".tmp")));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothStores, SizeLimitTest,
+                         ::testing::Values(Kind::save, Kind::preferences),
+                         [](const ::testing::TestParamInfo<Kind>& param) {
+                             return std::string(param.param == Kind::save ? "Save" : "Preferences");
+                         });
 
 // Whatever sits in the data folder under a store's names, the game writes only inside the folder
 // and only to files it made.
@@ -308,10 +381,11 @@ TEST_F(StoreTest, ReadOnlyFolderIsLoggedAndRetried) {
 
 TEST_F(StoreTest, FullDiskIsLoggedOnceAndTheOldFileKept) {
     Log log;
-    SaveStore store(save_path(), log);
+    FaultyDisk disk;
+    SaveStore store(save_path(), log, disk);
     store.save_int("heartCount", 5);
-    DurableFile::inject_fault_for_testing(DurableFile::Fault{
-        DurableFile::Stage::temp_partly_written, DurableFile::Action::fail, false, ENOSPC});
+    disk.set(FaultyDisk::Fault{FaultyDisk::Stage::temp_partly_written, FaultyDisk::Action::fail,
+                               false, ENOSPC});
     store.save_int("heartCount", 6);
     store.save_int("heartCount", 7);
     EXPECT_EQ(count_lines(log, "warning: "), 1) << all_lines(log);
@@ -322,7 +396,7 @@ TEST_F(StoreTest, FullDiskIsLoggedOnceAndTheOldFileKept) {
         Log other;
         EXPECT_EQ(stored_value(Kind::save, save_path(), other, 0), 5);
     }
-    DurableFile::inject_fault_for_testing(std::nullopt);
+    disk.set(std::nullopt);
     store.save_int("other", 1);
     EXPECT_TRUE(log.contains("again after 2 failed attempts")) << all_lines(log);
     Log again;
@@ -331,10 +405,11 @@ TEST_F(StoreTest, FullDiskIsLoggedOnceAndTheOldFileKept) {
 
 TEST_F(StoreTest, FailedRenameKeepsTheOldFile) {
     Log log;
-    SaveStore store(save_path(), log);
+    FaultyDisk disk;
+    SaveStore store(save_path(), log, disk);
     store.save_int("heartCount", 5);
-    DurableFile::inject_fault_for_testing(DurableFile::Fault{
-        DurableFile::Stage::temp_written, DurableFile::Action::fail, false, EIO});
+    disk.set(
+        FaultyDisk::Fault{FaultyDisk::Stage::temp_written, FaultyDisk::Action::fail, false, EIO});
     store.save_int("heartCount", 6);
     EXPECT_TRUE(store.write_pending());
     EXPECT_TRUE(log.contains("cannot rename")) << all_lines(log);
@@ -345,10 +420,11 @@ TEST_F(StoreTest, FailedRenameKeepsTheOldFile) {
 
 TEST_F(StoreTest, FailingBackupStillSavesAndWarnsOnce) {
     Log log;
-    SaveStore store(save_path(), log);
+    FaultyDisk disk;
+    SaveStore store(save_path(), log, disk);
     store.save_int("heartCount", 5);
-    DurableFile::inject_fault_for_testing(DurableFile::Fault{
-        DurableFile::Stage::temp_partly_written, DurableFile::Action::fail, true, ENOSPC});
+    disk.set(FaultyDisk::Fault{FaultyDisk::Stage::temp_partly_written, FaultyDisk::Action::fail,
+                               true, ENOSPC});
     store.save_int("heartCount", 6);
     store.save_int("heartCount", 7);
     EXPECT_FALSE(store.write_pending());
@@ -361,11 +437,11 @@ TEST_F(StoreTest, FailingBackupStillSavesAndWarnsOnce) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// A crash in the middle of a save (the real write path, ended by _exit in a forked child)
+// A crash in the middle of a save (the real disk, ended by _exit in a forked child)
 
 struct CrashCase {
     const char* name;
-    DurableFile::Stage stage;
+    FaultyDisk::Stage stage;
     bool on_backup;
     std::int32_t expected;  // what a fresh store reads afterwards: the previous 6 or the new 7
 };
@@ -379,7 +455,8 @@ class CrashTest : public StoreTest, public ::testing::WithParamInterface<CrashCa
 TEST_P(CrashTest, LeavesAReadableValue) {
     const CrashCase& param = GetParam();
     Log log;
-    SaveStore store(save_path(), log);
+    FaultyDisk disk;
+    SaveStore store(save_path(), log, disk);
     store.save_int("heartCount", 5);
     store.save_int("heartCount", 6);  // file 6, backup 5
     const std::string before = read_text(save_path());
@@ -387,18 +464,17 @@ TEST_P(CrashTest, LeavesAReadableValue) {
 
     EXPECT_EXIT(
         {
-            DurableFile::inject_fault_for_testing(
-                DurableFile::Fault{param.stage, DurableFile::Action::crash, param.on_backup});
+            disk.set(FaultyDisk::Fault{param.stage, FaultyDisk::Action::crash, param.on_backup});
             store.save_int("heartCount", 7);
         },
-        ::testing::ExitedWithCode(DurableFile::kCrashExitCode), "");
+        ::testing::ExitedWithCode(FaultyDisk::kCrashExitCode), "");
 
     const fs::path temp = with_suffix(save_path(), param.on_backup ? ".bak.tmp" : ".tmp");
-    if (param.stage != DurableFile::Stage::renamed) {
+    if (param.stage != FaultyDisk::Stage::renamed) {
         EXPECT_TRUE(fs::exists(temp)) << "the child did not get as far as the temporary file";
         EXPECT_EQ(read_text(save_path()), before);  // the file is untouched
     }
-    if (!param.on_backup && param.stage == DurableFile::Stage::temp_written) {
+    if (!param.on_backup && param.stage == FaultyDisk::Stage::temp_written) {
         // The whole new document was in the temporary file, one rename short of replacing.
         EXPECT_EQ(json::parse(read_text(temp))["values"]["heartCount"]["int"], 7);
     }
@@ -423,12 +499,12 @@ TEST_P(CrashTest, LeavesAReadableValue) {
 INSTANTIATE_TEST_SUITE_P(
     Stages, CrashTest,
     ::testing::Values(
-        CrashCase{"BeforeRename", DurableFile::Stage::temp_written, false, 6},
-        CrashCase{"HalfWayThroughTheTemporaryFile", DurableFile::Stage::temp_partly_written, false,
+        CrashCase{"BeforeRename", FaultyDisk::Stage::temp_written, false, 6},
+        CrashCase{"HalfWayThroughTheTemporaryFile", FaultyDisk::Stage::temp_partly_written, false,
                   6},
-        CrashCase{"AfterRenameBeforeFolderSync", DurableFile::Stage::renamed, false, 7},
-        CrashCase{"WritingTheBackup", DurableFile::Stage::temp_partly_written, true, 6},
-        CrashCase{"BeforeTheBackupRename", DurableFile::Stage::temp_written, true, 6}),
+        CrashCase{"AfterRenameBeforeFolderSync", FaultyDisk::Stage::renamed, false, 7},
+        CrashCase{"WritingTheBackup", FaultyDisk::Stage::temp_partly_written, true, 6},
+        CrashCase{"BeforeTheBackupRename", FaultyDisk::Stage::temp_written, true, 6}),
     [](const ::testing::TestParamInfo<CrashCase>& c) { return std::string(c.param.name); });
 
 }  // namespace

@@ -217,6 +217,10 @@ TEST_F(StoreTest, AnUnusableValueIsTakenFromTheBackupKeyByKey) {
         ASSERT_EQ(log.lines().size(), 1u) << all_lines(log);
         EXPECT_NE(log.lines()[0].find("\"heartCount\" in save.json is unusable"), std::string::npos)
             << all_lines(log);
+        // Written back whole at once: the next start has nothing to say.
+        Log restart;
+        EXPECT_EQ(SaveStore(save_path(), restart).load_int("heartCount", 8), 12);
+        EXPECT_TRUE(restart.lines().empty()) << all_lines(restart);
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

@@ -277,4 +277,24 @@ TEST_F(SceneTest, SwitchesFromTheCommandLineReachFieldsBeforeCreation) {
     EXPECT_TRUE(world.log().contains("Switched.nonsense"));
 }
 
+TEST_F(SceneTest, ASwitchOutsideItsFieldsRangeLeavesTheFieldAlone) {
+    struct Ranged : Component {
+        std::string_view type_name() const override { return "Ranged"; }
+        void visit_fields(engine::FieldVisitor& fields) override {
+            fields.field("low", low, 0, 3);
+            fields.field("high", high, 0, 3);
+        }
+        int low = 1;
+        int high = 1;
+    };
+    ASSERT_TRUE(world.overrides().add("Ranged.low=3"));
+    ASSERT_TRUE(world.overrides().add("Ranged.high=4"));
+
+    auto& ranged = make("r").add_component<Ranged>();
+
+    EXPECT_EQ(ranged.low, 3);
+    EXPECT_EQ(ranged.high, 1);
+    EXPECT_TRUE(world.log().contains("Ranged.high"));
+}
+
 }  // namespace

@@ -63,7 +63,7 @@ inline std::string all_lines(const Log& log) {
     return text;
 }
 
-// A fresh folder per test, removed afterwards; also clears any injected fault.
+// A fresh folder per test, removed afterwards.
 class StoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -75,7 +75,6 @@ class StoreTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        DurableFile::inject_fault_for_testing(std::nullopt);
         std::error_code ignored;
         for (auto it = fs::recursive_directory_iterator(dir_, ignored);
              it != fs::recursive_directory_iterator(); it.increment(ignored)) {

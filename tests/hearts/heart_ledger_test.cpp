@@ -6,6 +6,9 @@
 #include <string>
 
 #include "engine/animator.h"
+#include "engine/log.h"
+#include "engine/preferences_store.h"
+#include "engine/save_store.h"
 #include "engine/sprite.h"
 #include "hearts/heart_controller_Script.h"
 #include "shell/game_world.h"
@@ -370,6 +373,22 @@ TEST_F(HeartLedger, CountsAtTheEndsOfTheRangeSaturate) {
     ledger().Heart() = kLeast;
     ledger().subtraction_Heart();
     EXPECT_EQ(ledger().heart, kLeast);
+}
+
+TEST_F(HeartLedger, CarryOverReachesTheDiskAndRunsOnceAcrossStarts) {
+    launch({.kidou = 5, .save_heart = 3});
+    ASSERT_EQ(ledger().heart, 13);
+    // What a start after a power cut here would read, not what the running stores remember.
+    engine::Log log;
+    engine::PreferencesStore preferences(world.data_dir() / "preferences.json", log);
+    EXPECT_EQ(preferences.get_int("kidou", -1), 0);
+    EXPECT_EQ(preferences.get_int("SaveHeart", -1), 8);
+    engine::SaveStore save(world.data_dir() / "save.json", log);
+    EXPECT_EQ(save.load_int("heartCount", -1), 13);
+    EXPECT_TRUE(save.load_bool("easyS_sumi", false));
+
+    relaunch();
+    EXPECT_EQ(ledger().heart, 13);
 }
 
 TEST_F(HeartLedger, CarryOverOfTheMostHeartsSaturates) {

@@ -75,6 +75,27 @@ TEST_F(Package, PutsEveryFileWhereADesktopLooks) {
     EXPECT_FALSE(fs::exists(root() / "usr/games/assets"));
 }
 
+// As dh_strip and the hardening flags would leave it: no symbols or compiler notes, relocations
+// read-only and bound at start; its debug symbols sit in the -dbgsym package, found by build id.
+TEST_F(Package, ShipsTheProgramStrippedAndHardenedWithItsSymbolsApart) {
+    const std::string program = (root() / "usr/games/poppo").string();
+    const e2e::Outcome sections = e2e::run_program("readelf", {"-SW", program}, {}, scratch);
+    ASSERT_EQ(sections.status, 0) << sections.err;
+    for (const char* gone : {" .debug_info ", " .symtab ", " .comment ", " .note "}) {
+        EXPECT_EQ(sections.out.find(gone), std::string::npos) << gone;
+    }
+    EXPECT_NE(sections.out.find(" .gnu_debuglink "), std::string::npos);
+    const e2e::Outcome dynamic = e2e::run_program("readelf", {"-dlW", program}, {}, scratch);
+    EXPECT_NE(dynamic.out.find("GNU_RELRO"), std::string::npos);
+    EXPECT_NE(dynamic.out.find("BIND_NOW"), std::string::npos) << dynamic.out;
+    EXPECT_NE(dynamic.out.find("PIE"), std::string::npos);
+
+    const fs::path symbols = scratch / "poppo-dbgsym_" POPPO_VERSION "_amd64.ddeb";
+    ASSERT_TRUE(fs::exists(symbols));
+    const e2e::Outcome listed = e2e::run_program("dpkg-deb", {"-c", symbols.string()}, {}, scratch);
+    EXPECT_NE(listed.out.find("./usr/lib/debug/.build-id/"), std::string::npos) << listed.out;
+}
+
 TEST_F(Package, UnpackedProgramPlaysWithItsInstalledAssets) {
     const fs::path program = root() / "usr/games/poppo";
     const e2e::Outcome version = e2e::run_program(program.string(), {"--version"}, {}, scratch);

@@ -21,7 +21,7 @@ class DummyWindow : public ::testing::Test {
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         std::string error;
-        window = Window::open({"Poppo", 640, 360, false, {}}, error);
+        window = Window::open({"Poppo", 640, 360, false, {}, {}}, error);
         ASSERT_NE(window, nullptr) << error;
         window->poll();  // whatever opening the window queued
     }

@@ -345,8 +345,6 @@ TEST(ControllerLedger, CoalAndAdditiveFollowTheLedgersSpFlag) {
 
 TEST(ControllerLedger, AdditiveTapInSpModeBringsTheNextButtonASecondLater) {
     RideWorld ride;
-    ride.world.templates().add("SP_item_BTN",
-                               [](engine::GameObject& root) { root.add_tag("SP_item_BTN"); });
     ride.start(add_heart_ledger);
     ride.world.step();
     auto& ledger =

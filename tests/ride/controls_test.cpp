@@ -224,6 +224,31 @@ TEST_F(Controls, NotchButtonsStepTheCountWithSoundAndAnimation) {
     EXPECT_EQ(down.get_component<engine::Animator>()->current_state(), "press");
 }
 
+// Each tap on "Faster" puts the lever one zone nearer full power, each on "Slower" one nearer
+// the strong brake; the last zone holds. Seen by what the lever does to a speed of 1.
+TEST_F(Controls, NotchButtonsMoveTheLeverOneZoneATap) {
+    enter_master_controller();
+    const struct {
+        const char* button;
+        float change;  // per frame step, at speed 1
+    } taps[] = {
+        {"speed_con_UP_BTN", 0.005f},   {"speed_con_UP_BTN", 0.01f},
+        {"speed_con_UP_BTN", 0.03f},    {"speed_con_UP_BTN", 0.03f},
+        {"speed_con_down_BTN", 0.01f},  {"speed_con_down_BTN", 0.005f},
+        {"speed_con_down_BTN", 0},      {"speed_con_down_BTN", -0.004f},
+        {"speed_con_down_BTN", -0.02f}, {"speed_con_down_BTN", -0.02f},
+    };
+    int step = 0;
+    for (const auto& t : taps) {
+        tap(*ride.named(t.button));
+        c().speed_densha = 1;
+        ride.world.step();
+        EXPECT_NEAR(c().speed_densha, 1 - 0.000001f + t.change, 1e-6)
+            << "tap " << step << " on " << t.button << ", lever at " << lever().position().y;
+        ++step;
+    }
+}
+
 TEST_F(Controls, HiddenNotchButtonsCannotBeTapped) {
     tap(*ride.named("speed_con_UP_BTN"));
     EXPECT_EQ(c().speed_suisui, 1);

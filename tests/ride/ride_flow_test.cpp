@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "content/content.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
@@ -14,7 +13,7 @@ namespace {
 // The first twelve seconds of the real "MainScene" on a fresh data folder.
 TEST(RideFlow, FirstTwelveSeconds) {
     testing_support::TestWorld world;
-    content::register_game(world.runtime(), world.templates());
+    world.add_game();
     world.start_scene("MainScene");
     engine::Scene& scene = world.scene();
     auto* ride = scene.find_component<ride::GameControllerScript>("BgController");

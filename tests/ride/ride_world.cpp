@@ -11,7 +11,7 @@
 namespace ride_test {
 
 RideWorld::RideWorld(float frame_time) : world(frame_time) {
-    content::register_ride_templates(world.templates());
+    world.add_game();
 }
 
 void RideWorld::start(const std::function<void(engine::Scene&)>& before_ride) {

@@ -103,6 +103,20 @@ TEST(EmergencyLine, AFastRoadCarriesAnUntappedVehicleRightAndReplacesItAtMinusTw
     EXPECT_NEAR(pace(road, "kinkyu", 6, 0.3), 10.8f - 16.5f, 0.05) << "the run beats the road";
 }
 
+TEST(EmergencyLine, AVehicleCarriedOffInItsRunIsReplacedByOneInItsNormalRun) {
+    RoadWorld road;
+    auto& line = start_kinkyu(road, 4);
+    road.hold_speed(10, 2);
+    road.world.random().script({5});
+    road.tap(*road.tagged("kinkyu"));
+    EXPECT_NEAR(pace(road, "kinkyu", 10, 0.3), 18 - 16.5f, 0.05)
+        << "at 10 even the run drifts right";
+    ASSERT_TRUE(road.run_until(10, 20, [&] { return road.x_of("kinkyu") < 0; }));
+    EXPECT_EQ(line.migi_idou, 0);
+    EXPECT_EQ(line.tap_kinkyu, 0);
+    EXPECT_NEAR(pace(road, "kinkyu", 10, 0.5), 18 - 10, 0.05) << "the replacement keeps no run";
+}
+
 TEST(EmergencyLine, AnIndexWithoutItsOwnClipPlaysNothing) {
     RoadWorld road;
     auto& line = start_kinkyu(road, 4);

@@ -18,7 +18,7 @@ std::vector<std::string> indexed_list(std::string_view field, int count) {
 }
 
 RoadWorld::RoadWorld(float frame_time) : world(frame_time) {
-    content::register_road_templates(world.templates());
+    world.add_game();
 }
 
 void RoadWorld::start(const std::function<void(engine::Scene&)>& lines) {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "content/road.h"
-#include "content/special.h"
 #include "engine/sprite.h"
 #include "engine/tappable.h"
+#include "engine/templates.h"
 #include "road/fg_tap.h"
 #include "road_world.h"
 
@@ -23,8 +23,11 @@ constexpr float kSmallestTap = 0.045f * kWidestScreen;
 TEST(RoadTemplates, EveryTapTargetIsBigEnoughAndCoversItsPicturesMiddle) {
     RoadWorld road;
     road.start([](engine::Scene&) {});
+    // The road's own templates: what its part of the registration adds.
+    engine::TemplateCatalog road_part;
+    content::register_road_templates(road_part);
     int tappable = 0;
-    for (const std::string& name : road.world.templates().names()) {
+    for (const std::string& name : road_part.names()) {
         engine::Placement at;
         at.position = engine::Vec3{0, 0, 10};
         engine::GameObject* made = road.scene().instantiate(name, at).get();
@@ -69,8 +72,7 @@ TEST(RoadTemplates, TheHundredAndTwentyCarsShowAHundredAndTwentyPictures) {
 
 TEST(RoadTemplates, TheBoughtFreightTrainsCrossWithTheirTapAndOnlyOnce) {
     testing_support::TestWorld world;
-    content::register_special_templates(world.templates());
-    content::register_road_templates(world.templates());
+    world.add_game();
     world.start_empty_scene();
     int trains = 0;
     for (int i = 0; world.templates().has("Freight[" + std::to_string(i) + "]"); ++i) {

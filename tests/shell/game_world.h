@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "content/content.h"
 #include "content/main_scene.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
@@ -17,7 +16,7 @@ namespace testing_support {
 class GameWorld : public TestWorld {
   public:
     GameWorld() {
-        content::register_game(runtime(), templates());
+        add_game();
         runtime().add_scene("ShellMain", content::build_main_scene_shell);
     }
 

@@ -8,7 +8,6 @@
 #include <random>
 #include <string>
 
-#include "content/content.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "hearts/heart_controller_Script.h"
@@ -38,7 +37,7 @@ TEST_P(Soak, RandomTapsKeepTheRideWhole) {
     const int fps = GetParam();
     TestWorld world(1.0f / static_cast<float>(fps));
     world.random().seed(static_cast<std::uint64_t>(fps));
-    content::register_game(world.runtime(), world.templates());
+    world.add_game();
     engine::Scene& scene = world.start_scene("MainScene");
 
     std::mt19937 child(static_cast<std::uint32_t>(fps) * 7919u);

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "content/content.h"
 #include "content/firebox.h"
 #include "content/templates.h"
 #include "engine/animator.h"
@@ -24,30 +23,10 @@ std::vector<std::string> names(std::string_view field, int count) {
     return list;
 }
 
-void register_stand_in_button(engine::TemplateCatalog& catalog) {
-    catalog.add(kAdditiveButton, [](engine::GameObject& root) {
-        root.add_tag(kAdditiveButton);
-        engine::Scene& scene = root.scene();
-        const engine::ObjectHandle self = root.handle();
-        root.add_component<engine::Tappable>(engine::Vec2{0.8f, 0.8f}, [&scene, self] {
-            auto* ride = scene.find_component<ride::GameControllerScript>("BgController");
-            ride->spTenkazai1 = ride->spTenkazai2 = ride->spTenkazai3 = 0;
-            engine::Placement placement;
-            placement.parent = scene.find("Canvas");
-            scene.instantiate(special::templates::additive_token(0), placement);
-            scene.remove(self);
-        });
-    });
-}
-
 }  // namespace
 
 FireboxWorld::FireboxWorld(bool with_column) {
-    engine::TemplateCatalog& catalog = world.templates();
-    content::register_game(world.runtime(), catalog);
-    if (!catalog.has(kAdditiveButton)) {
-        register_stand_in_button(catalog);
-    }
+    world.add_game();
     world.runtime().add_scene("Firebox", [with_column](engine::Scene& s) {
         engine::Scene::Batch batch(s);
         content::add_script_folder(s);

@@ -238,9 +238,6 @@ TEST_F(SpItems, CrossingOfTheCurrentSetOnEveryTap) {
 }
 
 TEST_F(SpItems, AdditiveButtonPlacesOneOfThreeAndLeaves) {
-    for (int i = 0; i < 3; ++i) {
-        world.templates().add("tenkazai[" + std::to_string(i) + "]", [](engine::GameObject&) {});
-    }
     world.start(5);
     buy("tenkazai");
     world.step();

@@ -1,8 +1,10 @@
 #include "support/test_world.h"
 
 #include <atomic>
+#include <stdexcept>
 
 #include <unistd.h>
+#include "content/content.h"
 #include "engine/game_object.h"
 
 namespace testing_support {
@@ -64,7 +66,16 @@ engine::Scene& TestWorld::start_empty_scene(const std::string& name) {
     return start_scene(name);
 }
 
+void TestWorld::add_game() {
+    if (auto problem = content::register_game(*runtime_, templates_)) {
+        throw std::runtime_error(*problem);
+    }
+}
+
 engine::Scene& TestWorld::start_scene(const std::string& name) {
+    if (auto problem = templates_.seal()) {
+        throw std::runtime_error(*problem);
+    }
     runtime_->load_scene(name);
     return scene();
 }

@@ -40,7 +40,12 @@ class TestWorld {
     const std::filesystem::path& data_dir() const { return data_dir_; }
     engine::Services services();
 
-    // Makes an empty scene current (or a registered one by name).
+    // The game's own scenes and templates, registered and sealed as the program does it. A test
+    // adds stand-ins of its own afterwards, under new names.
+    void add_game();
+
+    // Makes an empty scene current (or a registered one by name). The first scene seals the
+    // template catalogue if nothing has yet.
     engine::Scene& start_empty_scene(const std::string& name = "TestScene");
     engine::Scene& start_scene(const std::string& name);
 

@@ -16,6 +16,7 @@
 
 #include "atlas.h"
 #include "draw_kit.h"
+#include "icons.h"
 #include "synth_kit.h"
 #include "text_kit.h"
 
@@ -466,6 +467,7 @@ void generate(const Catalogue& catalogue, const Options& options) {
     if (options.contact_sheet) {
         write_contact_sheet(catalogue, sprites, pictures, font, *options.contact_sheet);
     }
+    write_window_icon(catalogue, options.out / "window_icon.png");
     const nlohmann::json m =
         manifest(catalogue, sprites, pictures, packing, atlas_files, sound_files);
     write_text_atomically(options.out / "manifest.json", m.dump(2) + "\n");

@@ -89,24 +89,80 @@ void draw_icon(cairo_t* cr, const Catalogue& catalogue, int size) {
     cairo_stroke(cr);
 }
 
+// At 32 pixels and below the badge's train would be a smudge: the same sky, hill and train drawn
+// as a few bold shapes on a 32 grid, each at least a pixel and a half wide at 16.
+void draw_small_icon(cairo_t* cr, int size) {
+    const double s = size / 32.0;
+    const double outline = std::max(1.4, 1.0 / s);
+    cairo_scale(cr, s, s);
+
+    rounded_rect(cr, 1, 1, 30, 30, 7);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    fill_plain(cr, hex(0x7CC8FF));
+    cairo_rectangle(cr, 0, 23, 32, 9);
+    fill_plain(cr, palette::green);
+    circle(cr, 9, 5, 3);
+    fill_plain(cr, palette::white);
+
+    // The big icon's colours: a blue boiler with a round face in front, a red cab, red wheels.
+    cairo_rectangle(cr, 8, 6.5, 4, 6);
+    fill_outlined(cr, palette::charcoal, outline);
+    rounded_rect(cr, 3.5, 12, 17, 9, 2);
+    fill_outlined(cr, palette::blue, outline);
+    rounded_rect(cr, 18.5, 6, 10, 15, 1.5);
+    fill_outlined(cr, palette::red, outline);
+    rounded_rect(cr, 21, 8.5, 5, 5, 1);
+    fill_plain(cr, palette::cream);
+    circle(cr, 5.5, 16.5, 3.2);
+    fill_outlined(cr, palette::cream, outline);
+    for (const double x : {10.0, 22.5}) {
+        circle(cr, x, 22.5, 3.8);
+        fill_outlined(cr, palette::red, outline);
+    }
+    cairo_restore(cr);
+
+    rounded_rect(cr, 1, 1, 30, 30, 7);
+    set_colour(cr, palette::ink);
+    cairo_set_line_width(cr, outline);
+    cairo_stroke(cr);
+}
+
+constexpr int kLargestSmallIcon = 32;
+
+void draw_any_icon(cairo_t* cr, const Catalogue& catalogue, int size) {
+    if (size <= kLargestSmallIcon) {
+        draw_small_icon(cr, size);
+    } else {
+        draw_icon(cr, catalogue, size);
+    }
+}
+
+void write_png(const Catalogue& catalogue, int size, const fs::path& file) {
+    const std::unique_ptr<cairo_surface_t, SurfaceFree> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size));
+    const std::unique_ptr<cairo_t, ContextFree> cr(cairo_create(surface.get()));
+    draw_any_icon(cr.get(), catalogue, size);
+    if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("drawing the " + std::to_string(size) + " px icon failed");
+    }
+    if (cairo_surface_write_to_png(surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
 }  // namespace
+
+void write_window_icon(const Catalogue& catalogue, const fs::path& file) {
+    write_png(catalogue, kWindowIconSize, file);
+}
 
 void write_icons(const Catalogue& catalogue, const fs::path& dir, const std::string& name) {
     for (const int size : kIconSizes) {
-        const std::unique_ptr<cairo_surface_t, SurfaceFree> surface(
-            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size));
-        const std::unique_ptr<cairo_t, ContextFree> cr(cairo_create(surface.get()));
-        draw_icon(cr.get(), catalogue, size);
-        if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
-            throw std::runtime_error("drawing the " + std::to_string(size) + " px icon failed");
-        }
         const std::string side = std::to_string(size);
         const fs::path folder = dir / "hicolor" / (side + "x" + side) / "apps";
         fs::create_directories(folder);
-        const fs::path file = folder / (name + ".png");
-        if (cairo_surface_write_to_png(surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
-            throw std::runtime_error("cannot write " + file.string());
-        }
+        write_png(catalogue, size, folder / (name + ".png"));
     }
 }
 

@@ -18,6 +18,10 @@ bool start_display(std::string& error) {
         error = "no X11 or Wayland display";
         return false;
     }
+    // The window's class ties it to the desktop entry (StartupWMClass there, the entry's name for
+    // Wayland), whatever the program file is called; SDL reads these as the video starts.
+    ::setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopEntry, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return false;

@@ -1,5 +1,7 @@
 #include "platform/sdl/window.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -103,6 +105,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         error = SDL_GetError();
         return nullptr;
     }
+    if (!options.icon.empty()) {
+        if (const SurfacePtr icon(IMG_Load(options.icon.c_str())); icon) {
+            SDL_SetWindowIcon(window.get(), icon.get());
+        }
+    }
     RendererPtr renderer = make_renderer(*window);
     if (!renderer) {
         error = SDL_GetError();
@@ -123,6 +130,10 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
 
 Window::Window(WindowPtr window, RendererPtr renderer, bool vsync)
     : window_(std::move(window)), renderer_(std::move(renderer)), vsync_(vsync) {}
+
+void Window::set_title(const std::string& title) {
+    SDL_SetWindowTitle(window_.get(), title.c_str());
+}
 
 double Window::now() {
     return seconds_of(SDL_GetTicks());

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ struct WindowOptions {
     // Where the top-left corner goes, in desktop points; empty: centred. A place that lies on no
     // screen is not honoured.
     std::optional<SDL_Point> position;
+    // The picture the task bar and the window switcher show; none when empty or unreadable.
+    std::filesystem::path icon;
 };
 
 // Size, place and fullscreen as the desktop has them, for the next start to come back the same.
@@ -62,6 +65,7 @@ class Window {
     bool fullscreen() const;
     void toggle_fullscreen();
     WindowGeometry geometry() const;
+    void set_title(const std::string& title);
     // Sleeps `seconds` (at least a millisecond); events wait for the next poll.
     void wait(double seconds) const;
     // Shows the frame, then pace().
