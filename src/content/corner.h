@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/pieces.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
@@ -36,27 +37,6 @@ inline constexpr float kOnPopupZ = -1.9f;
 // Menus and pages come over the rating popup and its stars.
 inline constexpr float kMenuZ = -3.0f;
 inline constexpr float kGateZ = -3.5f;
-
-inline const char* suffix(bool japanese) {
-    return japanese ? "_j" : "_e";
-}
-inline std::string text_sprite(const std::string& key, bool japanese) {
-    return "txt_" + key + (japanese ? "_ja" : "_en");
-}
-
-inline engine::GameObject& child(engine::GameObject& parent, const std::string& name,
-                                 engine::Vec3 at) {
-    engine::GameObject& made = *parent.scene().create(name, parent.handle()).get();
-    made.set_local_position(at);
-    return made;
-}
-
-inline engine::GameObject& picture(engine::GameObject& parent, const std::string& name,
-                                   engine::Vec3 at, const std::string& sprite) {
-    engine::GameObject& made = child(parent, name, at);
-    made.add_component<engine::SpriteRenderer>(sprite);
-    return made;
-}
 
 // A label whose words a component writes (matched word for word against the generated texts).
 inline engine::ComponentHandle<engine::TextLabel> label(engine::GameObject& parent,

@@ -23,6 +23,7 @@
 #include "bar/zairaisen_BTN.h"
 #include "content/bar.h"
 #include "content/layout.h"
+#include "content/pieces.h"
 #include "effects/effects_names.h"
 #include "effects/jimetsuScript.h"
 #include "effects/spark.h"
@@ -68,12 +69,6 @@ using engine::indexed_names;
 
 engine::SoundClip clip(std::string asset, std::string label) {
     return {std::move(asset), std::move(label)};
-}
-
-GameObject& child(GameObject& parent, std::string name, Vec3 local) {
-    GameObject& made = *parent.scene().create(std::move(name), parent.handle()).get();
-    made.set_local_position(local);
-    return made;
 }
 
 // A press on the object calls the component's click handler for as long as both exist.
@@ -303,18 +298,6 @@ void register_back_track(engine::TemplateCatalog& catalog) {
         catalog.add(indexed_name(bar::templates::kBulletTrains, i),
                     [livery, cars](GameObject& root) { back_train(root, livery, cars); });
     }
-}
-
-// The heart a lucky tap wins rises, swells and goes.
-Graph heart_graph() {
-    auto graph = std::make_shared<engine::AnimationGraph>();
-    graph->entry = "rise";
-    graph->states = {{"rise",
-                      1.0f,
-                      false,
-                      {"heart_icon"},
-                      {{0, 0.4f, 0, 0}, {0.25f, 1.3f, 0.4f, 0}, {1, 1, 1.2f, 0}}}};
-    return graph;
 }
 
 void register_effects(engine::TemplateCatalog& catalog) {

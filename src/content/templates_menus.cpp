@@ -321,7 +321,7 @@ void register_menu_templates(engine::TemplateCatalog& catalog) {
     catalog.add("GameControllerScript.howto_j", howto_button);
     catalog.add("GameControllerScript.howto_e", howto_button);
     for (bool japanese : {true, false}) {
-        const std::string end = suffix(japanese);
+        const std::string end = language_suffix(japanese);
         catalog.add("howto" + end, [japanese](GameObject& root) { howto_page(root, 1, japanese); });
         catalog.add("howto_2" + end,
                     [japanese](GameObject& root) { howto_page(root, 2, japanese); });

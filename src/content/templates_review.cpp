@@ -78,9 +78,9 @@ void rate_button(GameObject& root, bool japanese) {
 
 void register_review_templates(engine::TemplateCatalog& catalog) {
     for (bool japanese : {true, false}) {
-        catalog.add(std::string("review") + suffix(japanese),
+        catalog.add(std::string("review") + language_suffix(japanese),
                     [japanese](GameObject& root) { rating_popup(root, japanese); });
-        catalog.add(std::string("RATE_btn") + suffix(japanese),
+        catalog.add(std::string("RATE_btn") + language_suffix(japanese),
                     [japanese](GameObject& root) { rate_button(root, japanese); });
     }
     for (std::size_t i = 0; i < 5; ++i) {

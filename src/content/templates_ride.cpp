@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/layout.h"
+#include "content/pieces.h"
 #include "content/templates.h"
 #include "engine/animator.h"
 #include "engine/audio_source.h"
@@ -40,26 +41,10 @@ using engine::Vec3;
 constexpr float kHiddenPanelZ = -30;
 constexpr float kUiZ = -2;
 
-GameObject& child(GameObject& parent, std::string name, Vec3 local) {
-    GameObject& made = *parent.scene().create(std::move(name), parent.handle()).get();
-    made.set_local_position(local);
-    return made;
-}
-
-GameObject& picture(GameObject& parent, std::string name, Vec3 local, std::string sprite) {
-    GameObject& made = child(parent, std::move(name), local);
-    made.add_component<engine::SpriteRenderer>(std::move(sprite));
-    return made;
-}
-
 // Keeps a piece at `inset` from the right screen edge, whatever the aspect.
 GameObject& from_right(GameObject& piece, float inset) {
     piece.add_component<shell::ScreenAnchor>(1.0f, inset);
     return piece;
-}
-
-std::string text_sprite(const std::string& key, bool japanese) {
-    return "txt_" + key + (japanese ? "_ja" : "_en");
 }
 
 engine::SoundClip clip(std::string asset, std::string label) {
@@ -241,7 +226,7 @@ void register_ride_templates(engine::TemplateCatalog& catalog) {
     const auto mode_graph = mode_button_graph();
     const auto press = press_graph();
     for (bool japanese : {true, false}) {
-        const std::string suffix = japanese ? "_j" : "_e";
+        const std::string suffix = language_suffix(japanese);
         catalog.add(
             "GameControllerScript.mascon" + suffix,
             [japanese, mode_graph](GameObject& root) { mode_panel(root, japanese, mode_graph); });

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/pieces.h"
 #include "content/road.h"
 #include "effects/jimetsuScript.h"
 #include "engine/animator.h"
@@ -130,17 +131,6 @@ Graph bounce_graph(const std::string& picture) {
                       false,
                       {picture},
                       {{0, 1, 0.6f, 0}, {0.45f, 1, 0, 0}, {0.7f, 1, 0.15f, 0}, {1, 1, 0, 0}}}};
-    return graph;
-}
-
-Graph heart_graph() {
-    auto graph = std::make_shared<engine::AnimationGraph>();
-    graph->entry = "rise";
-    graph->states = {{"rise",
-                      1.0f,
-                      false,
-                      {"heart_icon"},
-                      {{0, 0.4f, 0, 0}, {0.25f, 1.3f, 0.4f, 0}, {1, 1, 1.2f, 0}}}};
     return graph;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/layout.h"
+#include "content/pieces.h"
 #include "content/templates.h"
 #include "engine/audio_source.h"
 #include "engine/game_object.h"
@@ -32,26 +33,6 @@ using engine::GameObject;
 constexpr float kPopupZ = -2;
 constexpr float kAlertZ = -4;
 constexpr float kLoadPanelZ = -6;
-
-const char* language_suffix(bool japanese) {
-    return japanese ? "_j" : "_e";
-}
-const char* sprite_suffix(bool japanese) {
-    return japanese ? "_ja" : "_en";
-}
-
-GameObject& child(GameObject& parent, const std::string& name, engine::Vec3 at) {
-    GameObject& made = *parent.scene().create(name, parent.handle()).get();
-    made.set_local_position(at);
-    return made;
-}
-
-GameObject& picture(GameObject& parent, const std::string& name, engine::Vec3 at,
-                    const std::string& sprite) {
-    GameObject& made = child(parent, name, at);
-    made.add_component<engine::SpriteRenderer>(sprite);
-    return made;
-}
 
 // A popup on the ride's canvas: panel, its words, and a close button in the top-right corner.
 void popup(GameObject& root, const std::string& words_sprite) {

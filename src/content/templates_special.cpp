@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "content/layout.h"
+#include "content/pieces.h"
 #include "content/special.h"
 #include "engine/animator.h"
 #include "engine/audio_source.h"
@@ -42,19 +43,6 @@ constexpr float kItemInset = 1.0f;
 constexpr float kTimerY = kItemRowY - 1.45f;
 // The freight trains are drawn at the scenery's picture scale, like the child's train.
 constexpr float kFreightScale = 31.97f / 20.48f;
-
-const char* language_suffix(bool japanese) {
-    return japanese ? "_j" : "_e";
-}
-const char* sprite_suffix(bool japanese) {
-    return japanese ? "_ja" : "_en";
-}
-
-GameObject& child(GameObject& parent, const std::string& name, engine::Vec3 at) {
-    GameObject& made = *parent.scene().create(name, parent.handle()).get();
-    made.set_local_position(at);
-    return made;
-}
 
 GameObject* child_named(GameObject& parent, const std::string& name) {
     for (const engine::ObjectHandle& handle : parent.children()) {

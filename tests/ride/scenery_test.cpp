@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <ostream>
 #include <string>
 
 #include "engine/fields.h"
@@ -10,8 +12,33 @@
 namespace ride_test {
 namespace {
 
-using ride::kSceneryLayers;
-using ride::SceneryLayer;
+// Where the game must build its landscape, written out here rather than read from the layer
+// table under test: farthest first, each with its two pieces' tags and template lists, height,
+// depth, wrap distance and share of the train's speed.
+struct Layer {
+    const char* name;
+    const char* tag_1;
+    const char* tag_2;
+    const char* field_1;
+    const char* field_2;
+    float y;
+    float z;
+    float wrap;
+    float factor;
+};
+void PrintTo(const Layer& layer, std::ostream* out) {
+    *out << layer.name;
+}
+constexpr Layer kLayers[] = {
+    {"bg05", "bg05_1", "bg05_2", "bg_5_1_kirikae", "bg_5_2_kirikae", 0.6f, 60, 31.97f, 0.1f},
+    {"bg04", "bg04_1", "bg04_2", "bg_4_1_kirikae", "bg_4_2_kirikae", -0.74f, 55, 31.97f, 0.2f},
+    {"bg03", "bg03_1", "bg03_2", "bg_3_1_kirikae", "bg_3_2_kirikae", -0.74f, 50, 31.97f, 0.4f},
+    {"bg02", "bg02_1", "bg02_2", "bg_2_1_kirikae", "bg_2_2_kirikae", -0.74f, 45, 31.97f, 0.7f},
+    {"bg01", "bg01_1", "bg01_2", "bg_1_1_kirikae", "bg_1_2_kirikae", -0.74f, 40, 31.97f, 1},
+    {"bg00", "bg00_1", "bg00_2", "bg_00_1_kirikae", "bg_00_2_kirikae", -0.7f, 35, 31.97f, 1.4f},
+    {"fb01", "fb01_1", "fb01_2", "fb_1_1_kirikae", "fb_1_2_kirikae", -0.74f, 30, 31.97f, 1.6f},
+    {"fb02", "fb02_1", "fb02_2", "fb_2_1_kirikae", "fb_2_2_kirikae", -1.67f, 25, 31.96f, 1.8f},
+};
 
 class Scenery : public ::testing::Test {
   protected:
@@ -40,8 +67,9 @@ class Scenery : public ::testing::Test {
 };
 
 TEST_F(Scenery, InitialBuildPlacesSixteenPiecesAndTheSky) {
-    for (const SceneryLayer& layer : kSceneryLayers) {
-        SCOPED_TRACE(std::string(layer.name));
+    EXPECT_EQ(ride::kSceneryLayers.size(), std::size(kLayers));
+    for (const Layer& layer : kLayers) {
+        SCOPED_TRACE(layer.name);
         EXPECT_EQ(ride.scene().count_with_tag(layer.tag_1), 1u);
         EXPECT_EQ(ride.scene().count_with_tag(layer.tag_2), 1u);
         EXPECT_EQ(piece(layer.tag_1).position(), (engine::Vec3{0, layer.y, layer.z}));
@@ -55,13 +83,12 @@ TEST_F(Scenery, InitialBuildPlacesSixteenPiecesAndTheSky) {
 
 TEST_F(Scenery, EachLayerMovesAtItsFactorTimesTheSpeed) {
     const float dt = ride.world.frame_time();
-    const float factors[] = {0.1f, 0.2f, 0.4f, 0.7f, 1, 1.4f, 1.6f, 1.8f};
     c().speed_densha = 3.0001f;  // 3 after this frame's decay
     ride.world.step();
-    for (std::size_t i = 0; i < kSceneryLayers.size(); ++i) {
-        SCOPED_TRACE(std::string(kSceneryLayers[i].name));
-        EXPECT_NEAR(ride.x_of(kSceneryLayers[i].tag_1), factors[i] * 3 * dt, 1e-6);
-        EXPECT_NEAR(ride.x_of(kSceneryLayers[i].tag_2), -31.97f + factors[i] * 3 * dt, 1e-5);
+    for (const Layer& layer : kLayers) {
+        SCOPED_TRACE(layer.name);
+        EXPECT_NEAR(ride.x_of(layer.tag_1), layer.factor * 3 * dt, 1e-6);
+        EXPECT_NEAR(ride.x_of(layer.tag_2), -31.97f + layer.factor * 3 * dt, 1e-5);
     }
     // The per-layer figures keep their field names in the dump.
     engine::FieldDumper dump;
@@ -74,15 +101,15 @@ TEST_F(Scenery, EachLayerMovesAtItsFactorTimesTheSpeed) {
 TEST_F(Scenery, NothingMovesAtSpeedZero) {
     c().speed_densha = 0;
     ride.world.step(30);
-    for (const SceneryLayer& layer : kSceneryLayers) {
+    for (const Layer& layer : kLayers) {
         EXPECT_EQ(ride.x_of(layer.tag_1), 0);
     }
 }
 
-class Wrap : public Scenery, public ::testing::WithParamInterface<SceneryLayer> {};
+class Wrap : public Scenery, public ::testing::WithParamInterface<Layer> {};
 
 TEST_P(Wrap, HappensAtExactlyTheWrapDistance) {
-    const SceneryLayer& layer = GetParam();
+    const Layer& layer = GetParam();
     c().speed_densha = 0;
     place(layer.tag_1, layer.wrap);
     place(layer.tag_2, 0);
@@ -97,7 +124,7 @@ TEST_P(Wrap, HappensAtExactlyTheWrapDistance) {
 }
 
 TEST_P(Wrap, RebuildLeavesThirtyOneNinetyEightUntilTheFirstWrap) {
-    const SceneryLayer& layer = GetParam();
+    const Layer& layer = GetParam();
     rebuild_to(0);
     EXPECT_FLOAT_EQ(ride.x_of(layer.tag_1) - ride.x_of(layer.tag_2), 31.98f);
     // A picture exactly one piece wide (31.97) left a one-pixel seam at this spacing; the
@@ -121,13 +148,13 @@ TEST_P(Wrap, RebuildLeavesThirtyOneNinetyEightUntilTheFirstWrap) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layers, Wrap, ::testing::ValuesIn(kSceneryLayers),
+INSTANTIATE_TEST_SUITE_P(Layers, Wrap, ::testing::ValuesIn(kLayers),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Scenery, RebuildReplacesEveryPieceWithTheNewSet) {
     const engine::ObjectId old_sky = piece("sora").id();
     rebuild_to(5);
-    for (const SceneryLayer& layer : kSceneryLayers) {
+    for (const Layer& layer : kLayers) {
         EXPECT_EQ(ride.scene().count_with_tag(layer.tag_1), 1u);
         EXPECT_EQ(ride.scene().count_with_tag(layer.tag_2), 1u);
         EXPECT_EQ(piece(layer.tag_2).template_name(), std::string(layer.field_2) + "[5]");
