@@ -2,17 +2,35 @@
 
 #include <string>
 
+#include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/services.h"
 #include "shell/Audio_Controller.h"
 #include "shell/SoundSetting.h"
 #include "shell/Sprite_Change_Script.h"
 #include "shell/leave_game.h"
+#include "shell/play_time.h"
 
 namespace menus {
 namespace {
 
 std::string words(const char* key, bool japanese) {
     return std::string("txt_") + key + (japanese ? "_ja" : "_en");
+}
+
+constexpr std::array<shell::LanguageChoice, 3> kLanguages{
+    shell::LanguageChoice::device, shell::LanguageChoice::japanese, shell::LanguageChoice::english};
+
+// Chips come in two looks, "…_on" lit and "…_off".
+void show_chosen(engine::SpriteRenderer* chip, bool chosen) {
+    if (chip == nullptr) {
+        return;
+    }
+    std::string& look = chip->sprite;
+    const std::string_view from = chosen ? "_off" : "_on";
+    if (look.ends_with(from)) {
+        look = look.substr(0, look.size() - from.size()) + (chosen ? "_on" : "_off");
+    }
 }
 
 }  // namespace
@@ -29,6 +47,24 @@ void Parents_page_Script::show_state() {
     if (engine::SpriteRenderer* ask = askWords.get()) {
         ask->sprite = words(shell::ask_grown_up(scene()) ? "ask_on" : "ask_off", japanese);
     }
+    const shell::LanguageChoice language = shell::language_choice(services().preferences);
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        show_chosen(languageChips[i].get(), kLanguages[i] == language);
+    }
+    const std::int32_t limit = shell::play_time_limit(scene());
+    for (std::size_t i = 0; i < shell::kPlayTimeChoices.size(); ++i) {
+        show_chosen(playTimeChips[i].get(), shell::kPlayTimeChoices[i] == limit);
+    }
+    // More time only means something once the day's time is up.
+    if (engine::GameObject* more = moreTime.get()) {
+        more->set_active(shell::play_time_over(scene()));
+    }
+}
+
+void Parents_page_Script::click_sound() {
+    if (auto* sounds = scene().find_component<shell::Audio_Controller>("_ScriptFolder")) {
+        sounds->po_se();
+    }
 }
 
 void Parents_page_Script::onClickSound() {
@@ -38,17 +74,41 @@ void Parents_page_Script::onClickSound() {
     } else {
         shell::set_sound_off(scene(), !on);
     }
-    if (auto* sounds = scene().find_component<shell::Audio_Controller>("_ScriptFolder")) {
-        sounds->po_se();
-    }
+    click_sound();
     show_state();
 }
 
 void Parents_page_Script::onClickAskGrownUp() {
     shell::set_ask_grown_up(scene(), !shell::ask_grown_up(scene()));
-    if (auto* sounds = scene().find_component<shell::Audio_Controller>("_ScriptFolder")) {
-        sounds->po_se();
+    click_sound();
+    show_state();
+}
+
+void Parents_page_Script::onClickLanguage(shell::LanguageChoice choice) {
+    const bool was_japanese = shell::japanese_on(scene());
+    shell::choose_language(scene(), choice);
+    click_sound();
+    if (shell::japanese_on(scene()) == was_japanese) {
+        show_state();
+        return;
     }
+    // The page of the other language, whose outside pages are in that language too.
+    engine::Placement under_canvas;
+    under_canvas.parent = scene().find("Canvas");
+    scene().instantiate(shell::japanese_on(scene()) ? parents_page_j : parents_page_e,
+                        under_canvas);
+    object().remove();
+}
+
+void Parents_page_Script::onClickPlayTime(std::int32_t minutes) {
+    shell::set_play_time_limit(scene(), minutes);
+    click_sound();
+    show_state();
+}
+
+void Parents_page_Script::onClickMoreTime() {
+    shell::grant_more_time(scene(), shell::kMoreTimeMinutes);
+    click_sound();
     show_state();
 }
 
@@ -62,6 +122,11 @@ void Parents_page_Script::onClickClose() {
 void Parents_page_Script::visit_fields(engine::FieldVisitor& fields) {
     fields.shown("sound_off", shell::sound_off(scene()));
     fields.shown("ask_grown_up", shell::ask_grown_up(scene()));
+    fields.shown(
+        "language",
+        std::string(shell::language_choice_name(shell::language_choice(services().preferences))));
+    fields.shown("play_time_minutes", shell::play_time_limit(scene()));
+    fields.shown("play_time_over", shell::play_time_over(scene()));
 }
 
 }  // namespace menus

@@ -138,6 +138,8 @@ void register_ride_texts(Catalogue& catalogue);
 void register_ride_sounds(Catalogue& catalogue);
 void register_corner_assets(Catalogue& catalogue);
 void register_parents_assets(Catalogue& catalogue);
+void register_bedtime_sprites(Catalogue& catalogue);
+void register_bedtime_sounds(Catalogue& catalogue);
 void register_firebox_sprites(Catalogue& catalogue);
 void register_special_assets(Catalogue& catalogue);
 void register_road_car_sprites(Catalogue& catalogue);

@@ -1,5 +1,5 @@
 // What stands between a child and the world outside: the parental gate's keypad, its sleeping
-// padlock and its questions.
+// padlock and its questions; and the parents' page, its card, its choice buttons and its words.
 #include <cmath>
 #include <string>
 
@@ -12,6 +12,81 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 constexpr TextStyle kQuestionWords{hex(0x4A4A68), hex(0x2E2E48), palette::white};
+constexpr TextStyle kTitleWords{hex(0xFF6F91), hex(0xE2476E), palette::white};
+constexpr TextStyle kNameWords{hex(0x3E5FA8), hex(0x2C4580), palette::white};
+constexpr TextStyle kNoteWords{hex(0x5A5A72), hex(0x44445A), palette::white};
+constexpr TextStyle kButtonWords{palette::white, hex(0xFFF4D6), hex(0x6B2E12)};
+constexpr TextStyle kChipWords{hex(0x34384A), hex(0x24283A), palette::white};
+
+struct PageText {
+    const char* key;
+    const char* ja;
+    const char* en;
+    double size_px;
+    TextStyle style;
+};
+
+// The parents' page says what each setting does, in plain words.
+constexpr PageText kPageTexts[] = {
+    {"parents_title", "保護者の設定", "Parents' settings", 60, kTitleWords},
+    {"parents_sound_name", "音", "Sound", 40, kNameWords},
+    {"parents_sound_note", "ゲームの音と汽笛を鳴らすかどうか。",
+     "Whether the game plays its sounds and whistles.", 24, kNoteWords},
+    {"parents_ask_name", "外に出る前に確認", "Ask a grown-up first", 40, kNameWords},
+    {"parents_ask_note", "オンのとき、ストアやウェブのページを開く前に大人向けのかけ算が出ます。",
+     "When on, a sum for grown-ups comes before any store or web page opens.", 24, kNoteWords},
+    {"parents_lang_name", "言語", "Language", 40, kNameWords},
+    {"parents_lang_note", "文字と絵の言葉です。選ぶとすぐに変わります。",
+     "The language of the words and pictures. It changes at once.", 24, kNoteWords},
+    {"parents_time_name", "1日に遊べる時間", "Play time a day", 40, kNameWords},
+    {"parents_time_note",
+     "時間になると汽車は次の駅で止まり、車庫で眠ります。次の日にまた遊べます。",
+     "When it is up, the train stops at the next station and sleeps in its shed till morning.", 24,
+     kNoteWords},
+    {"parents_more_time", "今日だけ あと15分", "15 more minutes today", 40, kButtonWords},
+    {"parents_privacy_note",
+     "設定と遊んだ記録は、この端末の中だけに保存され、どこにも送られません。<br>"
+     "保存場所：パソコンではユーザーのデータフォルダ（Linux: ~/.local/share/poppo/poppo）、<br>"
+     "ブラウザではこのサイトのデータ保存領域です。",
+     "The settings and play records are kept on this device only and are sent nowhere.<br>"
+     "On a computer they are in your user data folder (Linux: ~/.local/share/poppo/poppo),<br>"
+     "in a browser in this site's storage.",
+     24, kNoteWords},
+    {"ask_on", "オン", "On", 44, kButtonWords},
+    {"ask_off", "オフ", "Off", 44, kButtonWords},
+    {"parents_lang_device", "端末の言語", "Device's", 30, kChipWords},
+    {"parents_lang_ja", "日本語", "日本語", 30, kChipWords},
+    {"parents_lang_en", "English", "English", 30, kChipWords},
+    {"parents_time_off", "なし", "Off", 30, kChipWords},
+    {"parents_time_15", "15分", "15 min", 28, kChipWords},
+    {"parents_time_30", "30分", "30 min", 28, kChipWords},
+    {"parents_time_45", "45分", "45 min", 28, kChipWords},
+    {"parents_time_60", "60分", "60 min", 28, kChipWords},
+};
+
+// The parents' page's card: wider and taller than the menus', still inside a 4:3 screen.
+void page_card(cairo_t* cr, double w, double h) {
+    rounded_rect(cr, 14, 26, w - 20, h - 32, 56);
+    fill_plain(cr, hex(0x3A2040), 0.25);
+    rounded_rect(cr, 8, 8, w - 20, h - 32, 56);
+    fill_gradient_outlined(cr, 8, hex(0xFFFDF6), h - 24, hex(0xFFEFD8), 8);
+    rounded_rect(cr, 30, 30, w - 64, h - 76, 40);
+    set_colour(cr, hex(0x9CCBFF));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+}
+
+// A choice button: lit green when chosen, pale with a blue rim when not.
+void choice_chip(cairo_t* cr, double w, double h, bool chosen) {
+    rounded_rect(cr, 5, 9, w - 8, h - 12, (h - 12) / 2);
+    fill_plain(cr, hex(0x200A20), 0.25);
+    rounded_rect(cr, 4, 4, w - 8, h - 12, (h - 12) / 2);
+    if (chosen) {
+        fill_gradient_outlined(cr, 4, hex(0xA6EBA0), h - 8, hex(0x3DB355), 5);
+    } else {
+        fill_outlined(cr, hex(0xF2F6FF), 5, hex(0x8FB4EA));
+    }
+}
 
 // Closed eyes, rosy cheeks and a small smile: a face fast asleep. `size` is the face's width.
 void sleeping_face(cairo_t* cr, double cx, double cy, double size) {
@@ -121,6 +196,18 @@ void register_parents_assets(Catalogue& catalogue) {
     catalogue.add(SpriteDef{"gate_ok", 168, 172, [](cairo_t* cr) { tick_key(cr, 168); }});
     catalogue.add(SpriteDef{"gate_box", 132, 156, [](cairo_t* cr) { answer_box(cr, 132, 156); }});
     catalogue.add(SpriteDef{"gate_padlock", 300, 330, sleeping_padlock});
+    catalogue.add(
+        SpriteDef{"parents_panel", 1260, 940, [](cairo_t* cr) { page_card(cr, 1260, 940); }});
+    for (bool chosen : {true, false}) {
+        const std::string look = chosen ? "_on" : "_off";
+        catalogue.add(SpriteDef{"parents_chip" + look, 180, 72,
+                                [chosen](cairo_t* cr) { choice_chip(cr, 180, 72, chosen); }});
+        catalogue.add(SpriteDef{"parents_chipsmall" + look, 106, 72,
+                                [chosen](cairo_t* cr) { choice_chip(cr, 106, 72, chosen); }});
+    }
+    for (const PageText& text : kPageTexts) {
+        catalogue.add(TextDef{text.key, text.ja, text.en, text.size_px, text.style});
+    }
     // The gate's questions: every product of two numbers from 3 to 9 with two digits, in either
     // order, asked in words.
     for (int a = 3; a <= 9; ++a) {
