@@ -102,9 +102,18 @@ void Bedtime_Script::fall_asleep(bool at_once) {
         ride->Eki_stop();
     }
     hold_still();
+    // The train goes into its shed as the shed comes up in the dusk.
     if (engine::GameObject* train = scene().find_with_tag(ride::tags::kTrain).get()) {
         sleeping_train_ = train->handle();
-        train->set_active(false);
+        if (at_once) {
+            train->set_active(false);
+        } else {
+            invoke("into_shed", Night_Script::kShedComesAfter, [this] {
+                if (engine::GameObject* sleeping = sleeping_train_.get()) {
+                    sleeping->set_active(false);
+                }
+            });
+        }
     }
     if (!night.empty() && !night_.get()) {
         engine::Placement under_canvas;
@@ -135,6 +144,7 @@ void Bedtime_Script::hold_still() {
 void Bedtime_Script::wake() {
     log().info("bedtime: more time; the train wakes and leaves");
     state = "playing";
+    cancel_invoke("into_shed");
     scene().remove(night_);
     night_ = {};
     if (engine::GameObject* train = sleeping_train_.get()) {

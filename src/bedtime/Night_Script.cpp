@@ -17,10 +17,13 @@ void Night_Script::on_start() {
             tweens.fade(evening, kEveningAlpha, fade).ease(engine::Ease::in_quad);
         }
     }
-    // The stars come out one by one as the light goes, then twinkle.
+    // The moon and the stars come out one by one as the light goes; the stars twinkle.
     int i = 0;
     for (const engine::ObjectHandle& below : object().children()) {
         engine::GameObject* piece = below.get();
+        if (piece != nullptr && piece->name() == "moon") {
+            tweens.fade(below, 1, 0.8f).delay(at_once ? 0.0f : fade * 0.5f);
+        }
         if (piece == nullptr || !piece->name().starts_with("star")) {
             continue;
         }
@@ -35,7 +38,7 @@ void Night_Script::on_start() {
     }
     if (shed.get() != nullptr) {
         tweens.scale(shed, {shed_scale, shed_scale, 1}, at_once ? 0.3f : 0.8f)
-            .delay(at_once ? 0.0f : fade * 0.7f)
+            .delay(at_once ? 0.0f : kShedComesAfter)
             .ease(engine::Ease::out_back);
     }
     if (auto* source = object().get_component<engine::AudioSource>()) {

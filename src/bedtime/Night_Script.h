@@ -17,6 +17,8 @@ class Night_Script final : public engine::Component {
   public:
     static constexpr float kEveningAlpha = 0.82f;
     static constexpr float kFadeSeconds = 3;
+    // When the shed pops up, as the light has mostly gone.
+    static constexpr float kShedComesAfter = 0.7f * kFadeSeconds;
 
     std::string_view type_name() const override { return "Night_Script"; }
     void on_start() override;

@@ -33,7 +33,7 @@ constexpr Stars kRideStars{{{-7.6f, 3.1f},
                             {-2.6f, 4.4f},
                             {-1.2f, 3.0f},
                             {0.4f, 4.1f},
-                            {1.2f, 2.2f},
+                            {-0.3f, 2.3f},
                             {4.1f, 3.2f},
                             {5.4f, 2.3f},
                             {4.4f, 4.5f},
@@ -75,7 +75,7 @@ void night(GameObject& root, Vec3 shed_at, float shed_scale, Vec2 moon_at, const
         star.set_local_scale({size, size, 1});
         star.set_alpha(0);
     }
-    picture(root, "moon", {moon_at.x, moon_at.y, -0.05f}, "bedtime_moon");
+    picture(root, "moon", {moon_at.x, moon_at.y, -0.05f}, "bedtime_moon").set_alpha(0);
     GameObject& shed = picture(root, "shed", {shed_at.x, shed_at.y, -0.1f}, "bedtime_shed");
     shed.set_local_scale({0.01f, 0.01f, 1});
     fall.shed = shed.handle();
@@ -102,7 +102,7 @@ void add_title_bedtime(engine::Scene& scene) {
 void register_bedtime_templates(engine::TemplateCatalog& catalog) {
     // In the ride the shed stands where the train stood; on the title, below its name.
     catalog.add("Bedtime_Script.night", [](GameObject& root) {
-        night(root, {0.9f, -1.1f, 0}, 1.0f, {2.9f, 3.6f}, kRideStars, "SET_menu");
+        night(root, {0.9f, -1.1f, 0}, 1.0f, {1.7f, 3.3f}, kRideStars, "SET_menu");
     });
     catalog.add("Bedtime_title_Script.night", [](GameObject& root) {
         night(root, {0, -1.9f, 0}, 0.85f, {-5.2f, 3.8f}, kTitleStars, "SET_menu_Title");

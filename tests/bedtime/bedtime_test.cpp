@@ -8,6 +8,7 @@
 
 #include "bedtime/Bedtime_Script.h"
 #include "bedtime/Bedtime_title_Script.h"
+#include "bedtime/Night_Script.h"
 #include "engine/game_object.h"
 #include "menus/MIRABO_Gate_Script.h"
 #include "review/corner_world.h"
@@ -151,6 +152,8 @@ TEST_F(Bedtime, WhenTimeIsUpTheTrainStopsAtTheNextStationAndSleeps) {
     EXPECT_LE(station_x, 3.0f) << "it stopped at the platform";
     world.step();
     EXPECT_EQ(world.tagged("bedtime_night"), 1u);
+    EXPECT_TRUE(train()->active()) << "the train stays until its shed comes up in the dusk";
+    world.step_seconds(bedtime::Night_Script::kShedComesAfter + 0.1);
     EXPECT_FALSE(train()->active()) << "the train sleeps in its shed";
     EXPECT_EQ(world.audio().plays("lullaby"), 1);
     // Nothing sends it off again: not the station's departure, not a tap on the train or on a
