@@ -13,13 +13,14 @@
 #include <memory>
 #include <string>
 
+#include "desktop/painter_policy.h"
 #include "engine/asset_catalog.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/templates.h"
-#include "platform/sdl/painter.h"
 #include "platform/sdl/software_canvas.h"
+#include "platform/sdl/software_compositor.h"
 #include "ride/GameControllerScript.h"
 #include "support/test_world.h"
 
@@ -50,7 +51,8 @@ void BM_RenderFrame(benchmark::State& state, const std::string& scene_name) {
 
     auto canvas = platform::sdl::SoftwareCanvas::make(1280, 720, error);
     engine::Log log;
-    platform::sdl::Painter painter(canvas->renderer(), *assets, log, &canvas->surface());
+    platform::sdl::SoftwareCompositor painter(canvas->renderer(), *assets, log,
+                                              desktop::painter_policy(), &canvas->surface());
     const engine::Scene& scene = world.scene();
     painter.paint(scene.camera(), scene.draw_list());  // pages load on first sight
     for (auto _ : state) {
@@ -100,7 +102,8 @@ void BM_RideLongestFrames(benchmark::State& state) {
         world.runtime().set_viewport(1280, 720);
         world.start_scene("MainScene");
         engine::Log log;
-        platform::sdl::Painter painter(canvas->renderer(), *assets, log, &canvas->surface());
+        platform::sdl::SoftwareCompositor painter(canvas->renderer(), *assets, log,
+                                                  desktop::painter_policy(), &canvas->surface());
         std::string landscape;
         for (int frame = 0; frame < seconds * 60; ++frame) {
             engine::Scene& scene = world.scene();

@@ -20,9 +20,14 @@ target_link_options(poppo_options INTERFACE -mtail-call)
 set(POPPO_ASSET_FONT "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf"
     CACHE FILEPATH "Rounded Japanese font for the texts (Debian fonts-motoya-l-maruberi)")
 find_program(POPPO_LAME lame REQUIRED)
+find_program(POPPO_NODE node REQUIRED)
+# tools/webp_sheets.mjs runs Debian's webp encoder and decoder.
+find_program(POPPO_CWEBP cwebp REQUIRED)
+find_program(POPPO_DWEBP dwebp REQUIRED)
 
-# Builds the generator for this machine, runs it, and keeps its pictures while the sounds become
-# MP3 (every browser decodes it; a tenth of the WAV's size).
+# Builds the generator for this machine, runs it, and turns its pictures into WebP (every phone's
+# and tablet's browser reads it; two fifths of the PNG's size) and its sounds into MP3 (every
+# browser decodes it; a tenth of the WAV's size).
 function(poppo_web_assets)
     include(ExternalProject)
     set(host ${CMAKE_BINARY_DIR}/host)
@@ -39,9 +44,12 @@ function(poppo_web_assets)
     add_custom_command(
         OUTPUT ${out}/manifest.json
         COMMAND ${host}/tools/assetgen/assetgen --out ${raw} --font ${POPPO_ASSET_FONT}
-        COMMAND ${CMAKE_COMMAND} -DIN=${raw} -DOUT=${out} -DLAME=${POPPO_LAME} -P
+        COMMAND ${CMAKE_COMMAND} -DIN=${raw} -DOUT=${out} -DLAME=${POPPO_LAME} -DNODE=${POPPO_NODE}
+                -DSHEETS=${CMAKE_SOURCE_DIR}/tools/webp_sheets.mjs
+                -DREPORT=${CMAKE_BINARY_DIR}/webp-sheets.txt -P
                 ${CMAKE_SOURCE_DIR}/cmake/web_assets.cmake
         DEPENDS ${host}/tools/assetgen/assetgen ${CMAKE_SOURCE_DIR}/cmake/web_assets.cmake
+                ${CMAKE_SOURCE_DIR}/tools/webp_sheets.mjs
         COMMENT "Generating sprites, texts and sounds for the browser"
         VERBATIM)
     add_custom_target(poppo_assets ALL DEPENDS ${out}/manifest.json)

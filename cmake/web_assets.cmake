@@ -1,15 +1,17 @@
-# cmake -DIN=generated -DOUT=web-assets -DLAME=lame -P web_assets.cmake
-# Copies the pictures and the manifest, encodes every WAV as a mono MP3 beside where it was and
-# points the manifest at the MP3s.
+# cmake -DIN=generated -DOUT=web-assets -DLAME=lame -DNODE=node -DSHEETS=webp_sheets.mjs
+#       -DREPORT=webp-sheets.txt -P web_assets.cmake
+# Turns the picture sheets into WebP (tools/webp_sheets.mjs picks each one's encoding and says
+# why in REPORT), encodes every WAV as a mono MP3 beside where it was, and points the manifest
+# at both.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
-file(GLOB_RECURSE pictures RELATIVE ${IN} ${IN}/*.png)
-foreach(picture IN LISTS pictures)
-    configure_file(${IN}/${picture} ${OUT}/${picture} COPYONLY)
-endforeach()
+execute_process(COMMAND ${NODE} ${SHEETS} ${IN} ${OUT} ${REPORT} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cannot make the WebP sheets")
+endif()
 file(GLOB_RECURSE sounds RELATIVE ${IN} ${IN}/*.wav)
 foreach(wav IN LISTS sounds)
-    string(REGEX REPLACE "\\.wav$" ".mp3" mp3 ${wav})
+    cmake_path(REPLACE_EXTENSION wav LAST_ONLY ".mp3" OUTPUT_VARIABLE mp3)
     get_filename_component(folder ${OUT}/${mp3} DIRECTORY)
     file(MAKE_DIRECTORY ${folder})
     execute_process(COMMAND ${LAME} --quiet -m m --abr 48 ${IN}/${wav} ${OUT}/${mp3}
@@ -20,4 +22,5 @@ foreach(wav IN LISTS sounds)
 endforeach()
 file(READ ${IN}/manifest.json manifest)
 string(REPLACE ".wav\"" ".mp3\"" manifest "${manifest}")
+string(REPLACE ".png\"" ".webp\"" manifest "${manifest}")
 file(WRITE ${OUT}/manifest.json "${manifest}")

@@ -12,6 +12,7 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "shell/shell_names.h"
 
 namespace ads {
 namespace {
@@ -155,7 +156,7 @@ void HouseAds::show(AdId ad, RewardHandler on_reward) {
     Ad& shown = ads_.at(ad);
     const bool rewarded = shown.kind == Kind::rewarded;
     engine::Placement over_the_scene;
-    over_the_scene.parent = scene().find("Canvas");
+    over_the_scene.parent = scene().find_expected(shell::objects::kCanvas);
     engine::GameObject* card =
         scene().instantiate(rewarded ? rewarded_card : interstitial_card, over_the_scene).get();
     HouseAdCard* face = card != nullptr ? card->get_component<HouseAdCard>() : nullptr;
@@ -203,7 +204,7 @@ void HouseAds::show_strip(Ad& banner) {
         return;
     }
     engine::Placement under_canvas;
-    under_canvas.parent = scene().find("Canvas");
+    under_canvas.parent = scene().find_expected(shell::objects::kCanvas);
     banner.strip = scene().instantiate(banner_strip, under_canvas);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "shell/shell_names.h"
 
 namespace ads {
 
@@ -76,7 +77,7 @@ void HouseConsent::present_form(ConsentHandler dismissed) {
     // A form already up answers for both askers.
     if (!form_shown_) {
         engine::Placement under_canvas;
-        under_canvas.parent = scene().find("Canvas");
+        under_canvas.parent = scene().find_expected(shell::objects::kCanvas);
         form_shown_ = scene().instantiate(form, under_canvas);
     }
     if (form_dismissed_) {

@@ -12,7 +12,7 @@ void Eki_BTN::act() {
         scene().instantiate(Ekisha, station);
     }
     if (!Ekigage.empty()) {
-        canvas = scene().find(shell::objects::kCanvas);
+        canvas = scene().find_expected(shell::objects::kCanvas);
         engine::Placement gauge;
         gauge.parent = canvas;
         scene().instantiate(Ekigage, gauge);

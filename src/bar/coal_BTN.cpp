@@ -15,7 +15,7 @@ constexpr engine::Vec3 kLumpScale{0.5f, 0.5f, 0.5f};
 }  // namespace
 
 void coal_BTN::on_create() {
-    if (engine::GameObject* folder = scene().find(shell::objects::kScriptFolder).get()) {
+    if (engine::GameObject* folder = scene().find_expected(shell::objects::kScriptFolder).get()) {
         SE_script = folder->component_handle<shell::Audio_Controller>();
     }
     scene().tweens().set_capacity(800, 200);
@@ -36,7 +36,7 @@ void coal_BTN::act() {
     if (!coal_stone.empty()) {
         engine::Placement placement;
         placement.position = object().position();
-        placement.parent = scene().find(shell::objects::kCanvas);
+        placement.parent = scene().find_expected(shell::objects::kCanvas);
         placement.keep_world_position = true;
         if (engine::GameObject* lump = scene().instantiate(coal_stone, placement).get()) {
             lump->set_local_scale(kLumpScale);

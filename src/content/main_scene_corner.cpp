@@ -21,6 +21,7 @@
 #include "review/StoreReviewManager_controller.h"
 #include "shell/ScreenAnchor.h"
 #include "shell/Sprite_Change_Script.h"
+#include "shell/shell_names.h"
 
 namespace content {
 namespace {
@@ -142,7 +143,7 @@ void add_website_button(engine::Scene& scene, engine::ObjectHandle canvas) {
 }  // namespace
 
 void build_main_scene_corner(engine::Scene& scene) {
-    const engine::ObjectHandle canvas = scene.find("Canvas");
+    const engine::ObjectHandle canvas = scene.find_expected(shell::objects::kCanvas);
     add_banner_and_consent(scene);
     add_review_manager(scene, canvas);
     add_gear<menus::SET_menu>(scene, canvas, "panelMenu", 1.0f + 2.0f);
@@ -150,7 +151,7 @@ void build_main_scene_corner(engine::Scene& scene) {
 }
 
 void build_title_scene_corner(engine::Scene& scene) {
-    const engine::ObjectHandle canvas = scene.find("Canvas");
+    const engine::ObjectHandle canvas = scene.find_expected(shell::objects::kCanvas);
     add_gear<menus::SET_menu_Title>(scene, canvas, "panelMenu_Title", 1.3f);
     add_caution(scene, canvas);
     add_website_button(scene, canvas);

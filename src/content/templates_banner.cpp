@@ -13,6 +13,7 @@
 #include "engine/modal.h"
 #include "engine/templates.h"
 #include "shell/Sprite_Change_Script.h"
+#include "shell/shell_names.h"
 
 namespace content {
 namespace {
@@ -82,7 +83,7 @@ void add_banner_and_consent(engine::Scene& scene) {
         return;
     }
     auto& banner = holder->add_component<ads::GoogleAds>();
-    banner.canvas = scene.find("Canvas");
+    banner.canvas = scene.find_expected(shell::objects::kCanvas);
     banner.testmode_popup = "testmode_popup";
     auto& consent = holder->add_component<ads::AdGDPR>();
     consent.adMobBanner = holder->component_handle<ads::GoogleAds>();

@@ -16,6 +16,7 @@
 #include "engine/tappable.h"
 #include "engine/templates.h"
 #include "shell/Sprite_Change_Script.h"
+#include "shell/shell_names.h"
 
 namespace content {
 namespace {
@@ -73,7 +74,7 @@ void add_ads_platform(engine::Scene& scene) {
 void add_ad_managers(engine::Scene& scene) {
     GameObject& managers = *scene.create("AdMobObject").get();
     auto& reward = managers.add_component<ads::AdMobReward>();
-    reward.canvas = scene.find("Canvas");
+    reward.canvas = scene.find_expected(shell::objects::kCanvas);
     reward.Get_j = "Get_j";
     reward.Get_e = "Get_e";
     scene.create("AdMobInterstitial").get()->add_component<ads::AdMobInterstitial>();

@@ -1,5 +1,6 @@
 #include "desktop/busy_notice.h"
 
+#include "desktop/painter_policy.h"
 #include "engine/camera.h"
 #include "engine/draw_list.h"
 #include "platform/sdl/painter.h"
@@ -22,8 +23,9 @@ engine::DrawItem picture(const std::string& sprite, float z) {
 
 void show_busy_notice(platform::sdl::Window& window, const engine::AssetCatalog& assets,
                       const std::string& language, engine::Log& log) {
-    platform::sdl::Painter painter(window.renderer(), assets, log);
-    painter.set_language(language);
+    const auto painter =
+        platform::sdl::make_painter(window.renderer(), assets, log, painter_policy());
+    painter->set_language(language);
     const engine::DrawList items{
         picture("popup_panel", 1),
         picture("txt_busy_" + std::string(language == "ja" ? "ja" : "en"), 0)};
@@ -34,7 +36,7 @@ void show_busy_notice(platform::sdl::Window& window, const engine::AssetCatalog&
         }
         engine::Camera camera;
         camera.set_viewport(window.width_px(), window.height_px());
-        painter.paint(camera, items);
+        painter->paint(camera, items);
         window.present(kFrameSeconds);
         window.wait(kFrameSeconds);
     }

@@ -15,6 +15,7 @@
 #include "desktop/busy_notice.h"
 #include "desktop/data_folder_lock.h"
 #include "desktop/game_folder.h"
+#include "desktop/painter_policy.h"
 #include "desktop/window_host.h"
 #include "desktop/window_memory.h"
 #include "engine/preferences_store.h"
@@ -199,9 +200,9 @@ int write_outputs(const app::Options& options, const app::Game& game, engine::Lo
     int status = 0;
     if (options.screenshot) {
         std::string error;
-        if (!platform::sdl::save_screenshot(*options.screenshot, game.scene().camera(),
-                                            game.scene().draw_list(), game.assets(),
-                                            game.picture_language(), log, error)) {
+        if (!platform::sdl::save_screenshot(
+                *options.screenshot, game.scene().camera(), game.scene().draw_list(), game.assets(),
+                game.picture_language(), painter_policy(), log, error)) {
             status = complain(
                 "--screenshot: cannot write '" + options.screenshot->string() + "' (" + error + ")",
                 kOutputError);

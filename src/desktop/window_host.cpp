@@ -1,5 +1,6 @@
 #include "desktop/window_host.h"
 
+#include "desktop/painter_policy.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 
@@ -9,7 +10,7 @@ WindowHost::WindowHost(std::unique_ptr<platform::sdl::Window> window,
                        const engine::AssetCatalog& assets, double fps, engine::Log& log)
     : window_(std::move(window)),
       sound_(std::move(sound)),
-      painter_(window_->renderer(), assets, log),
+      painter_(platform::sdl::make_painter(window_->renderer(), assets, log, painter_policy())),
       log_(log),
       min_frame_seconds_(1.0 / fps) {}
 
@@ -40,8 +41,8 @@ app::HostFrame WindowHost::begin_frame() {
 }
 
 void WindowHost::present(const engine::Scene& scene) {
-    painter_.read_ahead(scene.camera(), scene.pictures_soon());
-    painter_.paint(scene.camera(), scene.draw_list());
+    painter_->read_ahead(scene.camera(), scene.pictures_soon());
+    painter_->paint(scene.camera(), scene.draw_list());
     window_->present(min_frame_seconds_);
 }
 

@@ -25,7 +25,7 @@ class WindowHost final : public app::Host {
                std::unique_ptr<platform::sdl::SdlAudio> sound, const engine::AssetCatalog& assets,
                double fps, engine::Log& log);
 
-    void set_picture_language(std::string language) { painter_.set_language(std::move(language)); }
+    void set_picture_language(std::string language) { painter_->set_language(std::move(language)); }
     const platform::sdl::Window& window() const { return *window_; }
 
     engine::Audio& audio() override;
@@ -40,7 +40,7 @@ class WindowHost final : public app::Host {
     std::unique_ptr<platform::sdl::Window> window_;
     std::unique_ptr<platform::sdl::SdlAudio> sound_;  // empty: no device, or muted
     platform::HeadlessAudio silence_;
-    platform::sdl::Painter painter_;
+    std::unique_ptr<platform::sdl::Painter> painter_;
     platform::sdl::XdgOpener opener_;
     engine::Log& log_;
     double min_frame_seconds_;

@@ -68,6 +68,17 @@ class AssetCatalog {
         std::string ja;
         std::string en;
     };
+    using Problem = std::optional<std::string>;
+
+    // The parts of a manifest, read by parse() in this order; each says what is wrong with its
+    // part, or nothing.
+    Problem read_scale(const nlohmann::json& manifest);
+    Problem read_atlases(const nlohmann::json& manifest);
+    Problem read_sprites(const nlohmann::json& manifest);
+    Problem read_labels(const nlohmann::json& manifest);
+    Problem read_texts(const nlohmann::json& manifest);
+    Problem read_glyphs(const nlohmann::json& manifest);
+    Problem read_sounds(const nlohmann::json& manifest);
 
     std::filesystem::path folder_;
     float pixels_per_unit_ = 100;

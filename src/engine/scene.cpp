@@ -119,6 +119,15 @@ ObjectHandle Scene::find(std::string_view name) const {
     return ObjectHandle(this, found->second.front());
 }
 
+ObjectHandle Scene::find_expected(std::string_view name) const {
+    ObjectHandle found = find(name);
+    if (!found && missing_reported_.emplace(name).second) {
+        log().warning("scene '" + name_ + "' has no object named '" + std::string(name) +
+                      "'; what needs it does without");
+    }
+    return found;
+}
+
 ObjectHandle Scene::find_with_tag(std::string_view tag) const {
     auto found = by_tag_.find(tag);
     if (found == by_tag_.end() || found->second.empty()) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,6 +55,10 @@ class Scene {
     ObjectHandle instantiate(std::string_view template_name, const Placement& placement = {});
     GameObject* resolve(ObjectId id) const;
     ObjectHandle find(std::string_view name) const;
+    // An object the scene is built with and its components rely on (the canvas, the script
+    // folder). Missing, it is logged in every build: once for each name in this scene, as the
+    // callers ask on every frame.
+    ObjectHandle find_expected(std::string_view name) const;
     // The oldest live object carrying the tag.
     ObjectHandle find_with_tag(std::string_view tag) const;
     std::vector<ObjectHandle> find_all_with_tag(std::string_view tag) const;
@@ -152,6 +157,7 @@ class Scene {
     std::uint64_t next_component_serial_ = 1;
     std::size_t live_count_ = 0;
     Index by_name_;
+    mutable std::set<std::string, std::less<>> missing_reported_;
     Index by_tag_;
 
     // Every component in creation order; entries of removed components are swept at frame end.

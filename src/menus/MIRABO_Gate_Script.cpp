@@ -11,11 +11,12 @@
 #include "shell/GateTicket.h"
 #include "shell/Sprite_Change_Script.h"
 #include "shell/field_views.h"
+#include "shell/shell_names.h"
 
 namespace menus {
 
 void MIRABO_Gate_Script::on_create() {
-    if (engine::GameObject* folder = scene().find("_ScriptFolder").get()) {
+    if (engine::GameObject* folder = scene().find_expected(shell::objects::kScriptFolder).get()) {
         audio_Controller = folder->component_handle<shell::Audio_Controller>();
     }
 }

@@ -5,11 +5,12 @@
 #include "menus/pop_in.h"
 #include "shell/Audio_Controller.h"
 #include "shell/field_views.h"
+#include "shell/shell_names.h"
 
 namespace menus {
 
 void PopUp_open_Script::on_create() {
-    if (engine::GameObject* folder = scene().find("_ScriptFolder").get()) {
+    if (engine::GameObject* folder = scene().find_expected(shell::objects::kScriptFolder).get()) {
         audio_Controller = folder->component_handle<shell::Audio_Controller>();
     }
     audio_Controller.call(&shell::Audio_Controller::popup_open_se);

@@ -7,11 +7,12 @@
 #include "shell/Sprite_Change_Script.h"
 #include "shell/field_views.h"
 #include "shell/leave_game.h"
+#include "shell/shell_names.h"
 
 namespace menus {
 
 void SET_menu_btn::on_create() {
-    engine::GameObject* folder = scene().find("_ScriptFolder").get();
+    engine::GameObject* folder = scene().find_expected(shell::objects::kScriptFolder).get();
     if (folder == nullptr) {
         return;
     }

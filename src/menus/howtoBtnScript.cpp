@@ -4,6 +4,7 @@
 #include "engine/scene.h"
 #include "shell/Sprite_Change_Script.h"
 #include "shell/field_views.h"
+#include "shell/shell_names.h"
 
 namespace menus {
 
@@ -20,7 +21,7 @@ void howtoBtnScript::onClickAct() {
         source->play_one_shot(se);
     }
     engine::Placement under_canvas;
-    under_canvas.parent = scene().find("Canvas");
+    under_canvas.parent = scene().find_expected(shell::objects::kCanvas);
     scene().instantiate(shell::japanese_on(scene()) ? howto_j : howto_e, under_canvas);
 }
 

@@ -5,11 +5,12 @@
 #include "menus/pop_in.h"
 #include "shell/Audio_Controller.h"
 #include "shell/field_views.h"
+#include "shell/shell_names.h"
 
 namespace menus {
 
 void howto_close_Script::on_create() {
-    if (engine::GameObject* folder = scene().find("_ScriptFolder").get()) {
+    if (engine::GameObject* folder = scene().find_expected(shell::objects::kScriptFolder).get()) {
         audio_Controller = folder->component_handle<shell::Audio_Controller>();
     }
     pop_in(scene(), object_handle(), {1.1f, 1.1f, 0}, {1, 1, 0});

@@ -5,6 +5,7 @@
 #include "ride/find_controller.h"
 #include "shell/Sprite_Change_Script.h"
 #include "shell/field_views.h"
+#include "shell/shell_names.h"
 
 namespace menus {
 
@@ -16,7 +17,7 @@ void howto_pop01_Script::onClickAct() {
     GameController.call(&ride::GameControllerScript::popup_open_se);
     object().remove();
     engine::Placement under_canvas;
-    under_canvas.parent = scene().find("Canvas");
+    under_canvas.parent = scene().find_expected(shell::objects::kCanvas);
     scene().instantiate(shell::japanese_on(scene(), "Localization") ? howto_2_j : howto_2_e,
                         under_canvas);
 }

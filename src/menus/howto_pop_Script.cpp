@@ -6,11 +6,12 @@
 #include "shell/Audio_Controller.h"
 #include "shell/Sprite_Change_Script.h"
 #include "shell/field_views.h"
+#include "shell/shell_names.h"
 
 namespace menus {
 
 void howto_pop_Script::on_create() {
-    if (engine::GameObject* folder = scene().find("_ScriptFolder").get()) {
+    if (engine::GameObject* folder = scene().find_expected(shell::objects::kScriptFolder).get()) {
         audio_Controller = folder->component_handle<shell::Audio_Controller>();
     }
 }
@@ -23,7 +24,7 @@ void howto_pop_Script::onClickAct() {
     audio_Controller.call(&shell::Audio_Controller::popup_open_se);
     object().remove();
     engine::Placement under_canvas;
-    under_canvas.parent = scene().find("Canvas");
+    under_canvas.parent = scene().find_expected(shell::objects::kCanvas);
     scene().instantiate(shell::japanese_on(scene()) ? howto_j : howto_e, under_canvas);
 }
 

@@ -6,6 +6,7 @@
 #include "review/StoreReviewManager_controller.h"
 #include "shell/Audio_Controller.h"
 #include "shell/field_views.h"
+#include "shell/shell_names.h"
 
 namespace review {
 
@@ -14,7 +15,7 @@ void ReviewButton::on_start() {
         storeReviewManager = manager->component_handle<StoreReviewManager>();
         reviewController = manager->component_handle<StoreReviewManager_controller>();
     }
-    if (engine::GameObject* folder = scene().find("_ScriptFolder").get()) {
+    if (engine::GameObject* folder = scene().find_expected(shell::objects::kScriptFolder).get()) {
         audio_Controller = folder->component_handle<shell::Audio_Controller>();
     }
 }

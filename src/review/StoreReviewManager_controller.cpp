@@ -7,6 +7,7 @@
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "shell/saved_keys.h"
+#include "shell/shell_names.h"
 
 namespace review {
 
@@ -53,7 +54,7 @@ void StoreReviewManager_controller::on_start() {
         case 3:
             if (review_shita == 0) {
                 engine::Placement under_canvas;
-                under_canvas.parent = scene().find("Canvas");
+                under_canvas.parent = scene().find_expected(shell::objects::kCanvas);
                 scene().instantiate(star_btn, under_canvas);
             }
             break;

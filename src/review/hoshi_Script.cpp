@@ -11,6 +11,7 @@
 #include "shell/ID_Controller.h"
 #include "shell/field_views.h"
 #include "shell/leave_game.h"
+#include "shell/shell_names.h"
 
 namespace review {
 
@@ -36,7 +37,7 @@ void hoshi_Script::press_empty(int rating) {
 
 void hoshi_Script::show_rating(int rating) {
     engine::Placement under_canvas;
-    under_canvas.parent = scene().find("Canvas");
+    under_canvas.parent = scene().find_expected(shell::objects::kCanvas);
     for (std::size_t i = 0; i < 3; ++i) {
         const bool filled = static_cast<int>(i) < rating;
         const std::string_view shown = filled ? kEmptyStarTags[i] : kFilledStarTags[i];

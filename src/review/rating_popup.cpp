@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "shell/Sprite_Change_Script.h"
+#include "shell/shell_names.h"
 
 namespace review {
 namespace {
@@ -40,7 +41,7 @@ bool open_rating_popup(engine::Scene& scene, const RatingPopupTemplates& templat
         return false;
     }
     engine::Placement under_canvas;
-    under_canvas.parent = scene.find("Canvas");
+    under_canvas.parent = scene.find_expected(shell::objects::kCanvas);
     scene.instantiate(shell::japanese_on(scene) ? templates.review_j : templates.review_e,
                       under_canvas);
     for (const std::string& star : templates.hoshi_0) {

@@ -19,7 +19,7 @@ void Eki_gage::on_frame(float dt) {
         scene().remove_first_with_tag(ride::tags::kStationGauge);
         const auto index = static_cast<std::size_t>(7 - n);
         if (index < Ekigage.size() && !Ekigage[index].empty()) {
-            canvas = scene().find(shell::objects::kCanvas);
+            canvas = scene().find_expected(shell::objects::kCanvas);
             engine::Placement placement;
             placement.parent = canvas;
             scene().instantiate(Ekigage[index], placement);

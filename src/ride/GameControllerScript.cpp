@@ -369,7 +369,7 @@ void GameControllerScript::SetValue_00(std::int32_t value) {
 engine::Routine GameControllerScript::jikansa() {
     co_await wait(1);
     engine::Placement placement;
-    canvas = scene().find(shell::objects::kCanvas);
+    canvas = scene().find_expected(shell::objects::kCanvas);
     placement.parent = canvas;
     if (!SP_item_BTN.empty()) {
         scene().instantiate(SP_item_BTN, placement);

@@ -32,7 +32,7 @@ void MasconBtnScript::on_start() {
         scene().find_component<shell::LocalizationController>(shell::objects::kLocalization);
     const bool japanese = localization != nullptr && localization->IsJapanese();
     log().info(japanese ? "日本語:" : "日本語以外");
-    canvas = scene().find(shell::objects::kCanvas);
+    canvas = scene().find_expected(shell::objects::kCanvas);
     const std::string& panel = japanese ? mascon_j : mascon_e;
     if (!panel.empty()) {
         engine::Placement placement;

@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "shell/shell_names.h"
 
 namespace shell {
 
@@ -15,7 +16,7 @@ void GateTicket::let_through() {
     }
     if (!then_template.empty()) {
         engine::Placement under_canvas;
-        under_canvas.parent = scene().find("Canvas");
+        under_canvas.parent = scene().find_expected(shell::objects::kCanvas);
         scene().instantiate(then_template, under_canvas);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "shell/GateTicket.h"
+#include "shell/shell_names.h"
 
 namespace shell {
 namespace {
@@ -48,7 +49,7 @@ void set_sound_off(engine::Scene& scene, bool off) {
 engine::ObjectHandle place_gate(engine::Scene& scene, const std::string& address,
                                 const std::string& then_template) {
     engine::Placement under_canvas;
-    under_canvas.parent = scene.find("Canvas");
+    under_canvas.parent = scene.find_expected(shell::objects::kCanvas);
     const engine::ObjectHandle gate = scene.instantiate(kGateTemplate, under_canvas);
     if (engine::GameObject* made = gate.get()) {
         auto* ticket = made->get_component<GateTicket>();

@@ -7,7 +7,7 @@
 namespace shell {
 
 engine::ObjectHandle find_load_panel(const engine::Scene& scene) {
-    if (const engine::GameObject* canvas = scene.find(shell::objects::kCanvas).get()) {
+    if (const engine::GameObject* canvas = scene.find_expected(shell::objects::kCanvas).get()) {
         for (const engine::ObjectHandle& child : canvas->children()) {
             if (child.get()->name() == "LoadPanel") {
                 return child;

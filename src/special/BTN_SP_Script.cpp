@@ -15,7 +15,7 @@ void BTN_SP_Script::on_start() {
 
 void BTN_SP_Script::onClickAct() {
     play_once(audioSource, se);
-    canvas = scene().find(shell::objects::kCanvas);
+    canvas = scene().find_expected(shell::objects::kCanvas);
     copy_under_canvas(scene(), shell::japanese_on(scene()) ? SP_pop_j : SP_pop_e);
 }
 

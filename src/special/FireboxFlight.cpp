@@ -16,7 +16,7 @@ constexpr double kDoorOpenFor = 0.5;
 }  // namespace
 
 void FireboxFlight::on_create() {
-    if (engine::GameObject* folder = scene().find(shell::objects::kScriptFolder).get()) {
+    if (engine::GameObject* folder = scene().find_expected(shell::objects::kScriptFolder).get()) {
         SE_script = folder->component_handle<shell::Audio_Controller>();
     }
     scene().tweens().set_capacity(800, 200);

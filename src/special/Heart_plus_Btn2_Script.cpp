@@ -26,7 +26,7 @@ void Heart_plus_Btn2_Script::onClickAct() {
     const bool japanese = shell::japanese_on(scene());
     const std::string& popup = ad_Timer2 != 0 ? (japanese ? Heart_plus_1_j : Heart_plus_1_e)
                                               : (japanese ? Heart_plus_0_j2 : Heart_plus_0_e2);
-    canvas = scene().find(shell::objects::kCanvas);
+    canvas = scene().find_expected(shell::objects::kCanvas);
     copy_under_canvas(scene(), popup);
     close_own_popup(object());
 }

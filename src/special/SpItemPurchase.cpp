@@ -45,7 +45,7 @@ void SpItemPurchase::grey_when_short() {
 
 void SpItemPurchase::onClickAct() {
     const bool japanese = shell::japanese_on(scene());
-    canvas = scene().find(shell::objects::kCanvas);
+    canvas = scene().find_expected(shell::objects::kCanvas);
     if (heart < hearts::heart_controller_Script::kItemPrice) {
         const std::string& top_up = ad_Timer2 != 0
                                         ? (japanese ? Heart_plus_1_j_2 : Heart_plus_1_e_2)

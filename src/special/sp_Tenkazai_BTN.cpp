@@ -12,10 +12,10 @@
 namespace special {
 
 void sp_Tenkazai_BTN::on_start() {
-    canvas = scene().find(shell::objects::kCanvas);
+    canvas = scene().find_expected(shell::objects::kCanvas);
     GameController = ride::find_controller(scene());
     anim = object().component_handle<engine::Animator>();
-    if (engine::GameObject* folder = scene().find(shell::objects::kScriptFolder).get()) {
+    if (engine::GameObject* folder = scene().find_expected(shell::objects::kScriptFolder).get()) {
         SE_script = folder->component_handle<shell::Audio_Controller>();
     }
     SE_script.call(&shell::Audio_Controller::kirakira_se);

@@ -16,7 +16,7 @@ constexpr engine::Vec3 kPieceScale{0.5f, 0.5f, 0.5f};
 }  // namespace
 
 void tenkazai_Script::on_create() {
-    if (engine::GameObject* folder = scene().find(shell::objects::kScriptFolder).get()) {
+    if (engine::GameObject* folder = scene().find_expected(shell::objects::kScriptFolder).get()) {
         SE_script = folder->component_handle<shell::Audio_Controller>();
     }
     scene().tweens().set_capacity(800, 200);
@@ -60,7 +60,7 @@ void tenkazai_Script::catch_token() {
     if (!coal_stone.empty()) {
         engine::Placement placement;
         placement.position = object().position();
-        placement.parent = scene().find(shell::objects::kCanvas);
+        placement.parent = scene().find_expected(shell::objects::kCanvas);
         placement.keep_world_position = true;
         if (engine::GameObject* piece = scene().instantiate(coal_stone, placement).get()) {
             piece->set_local_scale(kPieceScale);

@@ -11,7 +11,7 @@ engine::ObjectHandle copy_under_canvas(engine::Scene& scene, std::string_view te
         return {};
     }
     engine::Placement under_canvas;
-    under_canvas.parent = scene.find(shell::objects::kCanvas);
+    under_canvas.parent = scene.find_expected(shell::objects::kCanvas);
     return scene.instantiate(template_name, under_canvas);
 }
 

@@ -2,17 +2,14 @@
 // launch, the parental gate, the parents' "ask a grown-up first" switch, and the banner offline.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "binary_run.h"
+#include "headless_play.h"
 
 namespace {
 
@@ -21,48 +18,13 @@ using nlohmann::json;
 
 class CornerFlow : public ::testing::Test {
   protected:
-    CornerFlow() {
-        root = fs::temp_directory_path() /
-               ("poppo-corner-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root / "data");
-    }
+    CornerFlow() : root(e2e::fresh_run_folder("poppo-corner")) {}
     ~CornerFlow() override { fs::remove_all(root); }
 
     json play(const std::string& scene, double seconds, const std::vector<std::string>& script,
               std::vector<std::string> more = {}) {
-        const fs::path script_file = root / "script.txt";
-        {
-            std::ofstream out(script_file);
-            for (const auto& line : script) {
-                out << line << '\n';
-            }
-        }
-        const fs::path dump = root / "dump.json";
-        std::vector<std::string> arguments{"--headless",
-                                           "--data-dir",
-                                           (root / "data").string(),
-                                           "--assets",
-                                           POPPO_ASSETS,
-                                           "--seconds",
-                                           std::to_string(seconds),
-                                           "--script",
-                                           script_file.string(),
-                                           "--dump",
-                                           dump.string(),
-                                           "--seed",
-                                           "7",
-                                           "--lang",
-                                           "en",
-                                           "--scene",
-                                           scene};
-        arguments.insert(arguments.end(), more.begin(), more.end());
-        const e2e::Outcome outcome = e2e::run_program(POPPO_BINARY, arguments, {}, root);
-        EXPECT_EQ(outcome.status, 0) << outcome.err;
-        auto parsed = json::parse(e2e::read_all(dump), nullptr, false);
-        EXPECT_FALSE(parsed.is_discarded());
-        return parsed;
+        more.insert(more.begin(), {"--seed", "7", "--lang", "en", "--scene", scene});
+        return e2e::play_headless(root, seconds, script, more);
     }
 
     static json component(const json& dump, const std::string& type) {

@@ -183,8 +183,8 @@ TEST_F(Desktop, ASecondGameOnTheDesktopShowsItsNoticeAndExitsTwo) {
     }
     const e2e::Outcome second =
         in_xvfb(std::string(POPPO_BINARY) + " --mute --data-dir '" + (root / "data").string() +
-                "' --assets '" + POPPO_ASSETS +
-                "' 2>err.txt &\npid=$!\n"
+                "' --assets '" + POPPO_ASSETS + "' 2>'" + (root / "second-stderr.txt").string() +
+                "' &\npid=$!\n"
                 "xdotool search --sync --name Poppo >/dev/null && echo notice\n"
                 "wait $pid; echo status=$?\n");
     ::kill(first, SIGKILL);

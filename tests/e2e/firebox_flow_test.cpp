@@ -3,16 +3,13 @@
 // token's grade while SP mode lasts, and the additive buttons stop once the countdown ends it.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "binary_run.h"
+#include "headless_play.h"
 
 namespace {
 
@@ -23,13 +20,7 @@ const std::vector<std::string> kRide = {"--scene", "MainScene", "--date", "2027-
 
 class FireboxFlow : public ::testing::Test {
   protected:
-    FireboxFlow() {
-        root = fs::temp_directory_path() /
-               ("poppo-firebox-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root / "data");
-    }
+    FireboxFlow() : root(e2e::fresh_run_folder("poppo-firebox")) {}
     ~FireboxFlow() override { fs::remove_all(root); }
 
     // Every run starts from the saved state the day's first launch left, so purchases of an
@@ -39,33 +30,9 @@ class FireboxFlow : public ::testing::Test {
             fs::remove_all(root / "data");
             fs::copy(root / "day", root / "data", fs::copy_options::recursive);
         }
-        const fs::path script_file = root / "script.txt";
-        {
-            std::ofstream out(script_file);
-            for (const auto& line : script) {
-                out << line << '\n';
-            }
-        }
-        const fs::path dump = root / "dump.json";
-        std::vector<std::string> arguments{"--headless",
-                                           "--data-dir",
-                                           (root / "data").string(),
-                                           "--assets",
-                                           POPPO_ASSETS,
-                                           "--seconds",
-                                           std::to_string(seconds),
-                                           "--script",
-                                           script_file.string(),
-                                           "--dump",
-                                           dump.string(),
-                                           "--seed",
-                                           "11"};
-        arguments.insert(arguments.end(), kRide.begin(), kRide.end());
-        const e2e::Outcome outcome = e2e::run_program(POPPO_BINARY, arguments, {}, root);
-        EXPECT_EQ(outcome.status, 0) << outcome.err;
-        auto parsed = json::parse(e2e::read_all(dump), nullptr, false);
-        EXPECT_FALSE(parsed.is_discarded());
-        return parsed;
+        std::vector<std::string> more{"--seed", "11"};
+        more.insert(more.end(), kRide.begin(), kRide.end());
+        return e2e::play_headless(root, seconds, script, more);
     }
 
     // The day's first launch grants hearts behind a popup; later launches start clear.

@@ -3,10 +3,7 @@
 // background buttons, each read back from the dump.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -14,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "binary_run.h"
+#include "headless_play.h"
 
 namespace {
 
@@ -23,45 +20,14 @@ using nlohmann::json;
 
 class GameFlow : public ::testing::Test {
   protected:
-    GameFlow() {
-        root = fs::temp_directory_path() /
-               ("poppo-flow-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root / "data");
-    }
+    GameFlow() : root(e2e::fresh_run_folder("poppo-flow")) {}
     ~GameFlow() override { fs::remove_all(root); }
 
     // Runs the game headless for `seconds` with the script lines given; returns the dump.
     json play(double seconds, const std::vector<std::string>& script,
               std::vector<std::string> more = {}) {
-        const fs::path script_file = root / "script.txt";
-        {
-            std::ofstream out(script_file);
-            for (const auto& line : script) {
-                out << line << '\n';
-            }
-        }
-        const fs::path dump = root / "dump.json";
-        std::vector<std::string> arguments{"--headless",
-                                           "--data-dir",
-                                           (root / "data").string(),
-                                           "--assets",
-                                           POPPO_ASSETS,
-                                           "--seconds",
-                                           std::to_string(seconds),
-                                           "--script",
-                                           script_file.string(),
-                                           "--dump",
-                                           dump.string(),
-                                           "--seed",
-                                           "11"};
-        arguments.insert(arguments.end(), more.begin(), more.end());
-        const e2e::Outcome outcome = e2e::run_program(POPPO_BINARY, arguments, {}, root);
-        EXPECT_EQ(outcome.status, 0) << outcome.err;
-        auto parsed = json::parse(e2e::read_all(dump), nullptr, false);
-        EXPECT_FALSE(parsed.is_discarded());
-        return parsed;
+        more.insert(more.begin(), {"--seed", "11"});
+        return e2e::play_headless(root, seconds, script, more);
     }
 
     fs::path root;

@@ -3,17 +3,13 @@
 // the day, more time granted through the gate, and a language chosen for later launches.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "binary_run.h"
+#include "headless_play.h"
 
 namespace {
 
@@ -22,55 +18,20 @@ using nlohmann::json;
 
 class ParentsFlow : public ::testing::Test {
   protected:
-    ParentsFlow() {
-        root = fs::temp_directory_path() /
-               ("poppo-parents-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root / "data");
-    }
+    ParentsFlow() : root(e2e::fresh_run_folder("poppo-parents")) {}
     ~ParentsFlow() override { fs::remove_all(root); }
 
-    // One launch. `language` empty: none named, the system's (from LANG) is used.
+    // One launch. `language` empty: none named, and the system's (LANG, Japanese) is used.
     json play(const std::string& scene, double seconds, const std::vector<std::string>& script,
               const std::string& date, const std::string& language = "en") {
-        const fs::path script_file = root / "script.txt";
-        {
-            std::ofstream out(script_file);
-            for (const auto& line : script) {
-                out << line << '\n';
-            }
-        }
-        const fs::path dump = root / "dump.json";
-        std::vector<std::string> arguments{"--headless",
-                                           "--data-dir",
-                                           (root / "data").string(),
-                                           "--assets",
-                                           POPPO_ASSETS,
-                                           "--seconds",
-                                           std::to_string(seconds),
-                                           "--fps",
-                                           "20",
-                                           "--script",
-                                           script_file.string(),
-                                           "--dump",
-                                           dump.string(),
-                                           "--seed",
-                                           "7",
-                                           "--date",
-                                           date,
-                                           "--scene",
-                                           scene};
+        std::vector<std::string> more{"--fps",  "20", "--seed",  "7",
+                                      "--date", date, "--scene", scene};
         if (!language.empty()) {
-            arguments.insert(arguments.end(), {"--lang", language});
+            more.insert(more.end(), {"--lang", language});
         }
-        const std::map<std::string, std::string> env{
-            {"LANG", "ja_JP.UTF-8"}, {"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}};
-        const e2e::Outcome outcome = e2e::run_program(POPPO_BINARY, arguments, env, root);
-        EXPECT_EQ(outcome.status, 0) << outcome.err;
-        auto parsed = json::parse(e2e::read_all(dump), nullptr, false);
-        EXPECT_FALSE(parsed.is_discarded());
-        return parsed;
+        return e2e::play_headless(
+            root, seconds, script, more,
+            {{"LANG", "ja_JP.UTF-8"}, {"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}});
     }
     static json component(const json& dump, const std::string& type) {
         for (const auto& object : dump["objects"]) {

@@ -4,16 +4,13 @@
 // taps' sounds and hearts.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "binary_run.h"
+#include "headless_play.h"
 
 namespace {
 
@@ -48,28 +45,11 @@ std::vector<std::string> ride_script() {
     return lines;
 }
 
-json ride_until(double seconds, const std::string& name,
-                const std::vector<std::string>& script = ride_script()) {
-    const fs::path root =
-        fs::temp_directory_path() / ("poppo-road-" + std::to_string(::getpid()) + "-" + name);
+json ride_until(double seconds, const std::vector<std::string>& script = ride_script()) {
+    const fs::path root = e2e::fresh_run_folder("poppo-road");
+    json dump = e2e::play_headless(
+        root, seconds, script, {"--scene", "MainScene", "--seed", "11", "--date", "2027-01-01"});
     fs::remove_all(root);
-    fs::create_directories(root / "data");
-    {
-        std::ofstream out(root / "script.txt");
-        for (const std::string& line : script) {
-            out << line << '\n';
-        }
-    }
-    const e2e::Outcome outcome = e2e::run_program(
-        POPPO_BINARY,
-        {"--headless", "--scene", "MainScene", "--data-dir", (root / "data").string(), "--assets",
-         POPPO_ASSETS, "--seconds", std::to_string(seconds), "--seed", "11", "--date", "2027-01-01",
-         "--script", (root / "script.txt").string(), "--dump", (root / "dump.json").string()},
-        {}, root);
-    EXPECT_EQ(outcome.status, 0) << outcome.err;
-    json dump = json::parse(e2e::read_all(root / "dump.json"), nullptr, false);
-    fs::remove_all(root);
-    EXPECT_FALSE(dump.is_discarded());
     return dump;
 }
 
@@ -106,7 +86,7 @@ class RoadRide : public ::testing::TestWithParam<int> {};
 
 TEST_P(RoadRide, OneVehiclePerLineOneBusStopAndHeartsFromTheTaps) {
     const int seconds = GetParam();
-    const json dump = ride_until(seconds, std::to_string(seconds));
+    const json dump = ride_until(seconds);
     ASSERT_EQ(dump["scene"], "MainScene");
     for (const char* tag : {"car_0", "car_1", "bus", "kinkyu", "work", "busStop", "tyrano"}) {
         EXPECT_EQ(tagged(dump, tag), 1u) << tag << " at " << seconds << " s";
@@ -138,8 +118,8 @@ TEST(RoadRideSpeeds, TheChildsLeverChangesTheSpeedDuringTheRide) {
         "at 4 tap-component speed_con_UP_BTN",     "at 4.2 tap-component speed_con_UP_BTN",
         "at 9 tap-component speed_con_down_BTN",   "at 9.2 tap-component speed_con_down_BTN",
         "at 9.4 tap-component speed_con_down_BTN", "at 9.6 tap-component speed_con_down_BTN"};
-    const float powered = speed_of(ride_until(8.5, "powered", script));
-    const float braked = speed_of(ride_until(12, "braked", script));
+    const float powered = speed_of(ride_until(8.5, script));
+    const float braked = speed_of(ride_until(12, script));
     EXPECT_GT(powered, 1) << "four seconds of power";
     EXPECT_LT(braked, powered) << "then the brake";
 }

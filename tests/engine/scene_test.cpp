@@ -133,6 +133,30 @@ TEST_F(SceneTest, HandleToARemovedObjectReadsEmptyEvenWhenTheSlotIsReused) {
     EXPECT_TRUE(fresh);
 }
 
+// A frame asks for the canvas again and again; the log says once for each missing name.
+TEST_F(SceneTest, AMissingExpectedObjectIsLoggedOnceForEachName) {
+    make("Canvas");
+    const auto mentions = [&](const std::string& name) {
+        std::size_t count = 0;
+        for (const std::string& line : world.log().lines()) {
+            count += line.find("no object named '" + name + "'") != std::string::npos ? 1 : 0;
+        }
+        return count;
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(scene.find_expected("Canvas"));
+        EXPECT_FALSE(scene.find_expected("_ScriptFolder"));
+        EXPECT_FALSE(scene.find_expected("Localization"));
+        world.step();
+    }
+    EXPECT_EQ(mentions("Canvas"), 0u);
+    EXPECT_EQ(mentions("_ScriptFolder"), 1u);
+    EXPECT_EQ(mentions("Localization"), 1u);
+    // Once it is there, it is found as any other.
+    make("_ScriptFolder");
+    EXPECT_TRUE(scene.find_expected("_ScriptFolder"));
+}
+
 TEST_F(SceneTest, RemovingAParentRemovesItsChildrenAndTheirComponents) {
     GameObject& parent = make("parent");
     GameObject& child = *scene.create("child", parent.handle()).get();

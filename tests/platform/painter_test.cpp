@@ -13,12 +13,31 @@
 #include "engine/log.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/software_canvas.h"
+#include "platform/sdl/software_compositor.h"
+#include "platform/sdl/texture_painter.h"
 #include "tiny_assets.h"
+#include "tiny_policy.h"
 
 namespace {
 
 using engine::DrawItem;
 using platform::sdl::Painter;
+using platform::sdl::SoftwareCompositor;
+using platform::sdl::TexturePainter;
+
+// The two painters: the software compositor copying onto the canvas at drawn size, and the
+// texture painter drawing through the renderer's textures.
+enum class Kind { copied, textured };
+
+std::unique_ptr<Painter> make(Kind kind, platform::sdl::SoftwareCanvas& canvas,
+                              const engine::AssetCatalog& assets, engine::Log& log) {
+    if (kind == Kind::copied) {
+        return std::make_unique<SoftwareCompositor>(
+            canvas.renderer(), assets, log, testing_support::tiny_policy(), &canvas.surface());
+    }
+    return std::make_unique<TexturePainter>(canvas.renderer(), assets, log,
+                                            testing_support::tiny_policy());
+}
 
 DrawItem sprite_at(std::string name, engine::Vec3 at, engine::Vec2 scale) {
     DrawItem item;
@@ -29,10 +48,9 @@ DrawItem sprite_at(std::string name, engine::Vec3 at, engine::Vec2 scale) {
 }
 
 // A 200x100 canvas: 10 pixels per world unit, world (0, 0) at pixel (100, 50) from the top left.
-// Drawn both ways: copied onto the canvas at drawn size (true), and through renderer textures.
-class PainterTest : public ::testing::TestWithParam<bool> {
+class CanvasTest : public ::testing::Test {
   protected:
-    PainterTest() {
+    explicit CanvasTest(Kind kind) {
         folder = std::filesystem::temp_directory_path() /
                  ("poppo-painter-" + std::to_string(::getpid()));
         testing_support::write_tiny_assets(folder);
@@ -40,10 +58,18 @@ class PainterTest : public ::testing::TestWithParam<bool> {
         assets = *engine::AssetCatalog::load(folder, error);
         canvas = platform::sdl::SoftwareCanvas::make(200, 100, error);
         camera.set_viewport(200, 100);
-        painter = std::make_unique<Painter>(canvas->renderer(), assets, log,
-                                            GetParam() ? &canvas->surface() : nullptr);
+        painter = make(kind, *canvas, assets, log);
+        compositor = dynamic_cast<SoftwareCompositor*>(painter.get());
     }
-    ~PainterTest() override { std::filesystem::remove_all(folder); }
+    ~CanvasTest() override { std::filesystem::remove_all(folder); }
+
+    // What the compositor has made ahead, and made; the texture painter makes nothing.
+    std::size_t sprites_ready() const {
+        return compositor != nullptr ? compositor->sprites_ready() : 0;
+    }
+    std::size_t scaled_bytes() const {
+        return compositor != nullptr ? compositor->scaled_bytes() : 0;
+    }
 
     static DrawItem sprite(std::string name, engine::Vec2 at, engine::Vec2 scale) {
         DrawItem item;
@@ -87,6 +113,20 @@ class PainterTest : public ::testing::TestWithParam<bool> {
     std::unique_ptr<platform::sdl::SoftwareCanvas> canvas;
     engine::Camera camera;
     std::unique_ptr<Painter> painter;
+    SoftwareCompositor* compositor = nullptr;
+};
+
+// Every case drawn by both painters.
+class PainterTest : public CanvasTest, public ::testing::WithParamInterface<Kind> {
+  protected:
+    PainterTest() : CanvasTest(GetParam()) {}
+    bool copies() const { return GetParam() == Kind::copied; }
+};
+
+// What only the software compositor does: scale sprites ahead.
+class CompositorTest : public CanvasTest {
+  protected:
+    CompositorTest() : CanvasTest(Kind::copied) {}
 };
 
 TEST_P(PainterTest, PlacesAndSizesSpritesInWorldUnits) {
@@ -198,7 +238,6 @@ TEST_P(PainterTest, TextKeysShowTheirPictureInTheChosenLanguage) {
 }
 
 TEST_P(PainterTest, ReadsAtlasPagesOnlyOnceSomethingIsDrawnFromThem) {
-    EXPECT_EQ(painter->software(), GetParam());
     paint({});
     EXPECT_EQ(painter->pages_held(), 0u);
     paint({sprite("green", {0, 0}, {10, 10})});
@@ -215,12 +254,12 @@ TEST_P(PainterTest, APageReadAheadIsDrawnFromWithoutReadingItAgain) {
     }
     ASSERT_EQ(painter->reading_ahead(), 0u);
     EXPECT_EQ(painter->pages_held(), 1u);
-    EXPECT_EQ(painter->sprites_ready(), GetParam() ? 1u : 0u);
+    EXPECT_EQ(sprites_ready(), copies() ? 1u : 0u);
     std::filesystem::remove(folder / "atlas0.png");
     paint({sprite("green", {0, 0}, {10, 10})});
     EXPECT_EQ(at(100, 50), 'g');
-    EXPECT_EQ(painter->sprites_ready(), 0u) << "shown, so among the scaled ones";
-    EXPECT_EQ(painter->scaled_bytes(), GetParam() ? 10u * 10u * 4u : 0u);
+    EXPECT_EQ(sprites_ready(), 0u) << "shown, so among the scaled ones";
+    EXPECT_EQ(scaled_bytes(), copies() ? 10u * 10u * 4u : 0u);
 }
 
 // A sprite drawn wholly off the screen, as a car coming in, shows nothing, but its page is read:
@@ -237,7 +276,7 @@ TEST_P(PainterTest, ASpriteComingOnScreenHasItsPageReadAheadOnTheSoftwareRendere
     }
     EXPECT_EQ(at(199, 50), 's');
     EXPECT_EQ(painter->pages_held(), 1u);
-    EXPECT_EQ(painter->sprites_ready(), GetParam() ? 1u : 0u);
+    EXPECT_EQ(sprites_ready(), copies() ? 1u : 0u);
     std::filesystem::remove(folder / "atlas0.png");
     paint({sprite("green", {9.4f, 0}, {10, 10})});  // pixels 189 to 198
     EXPECT_EQ(at(195, 50), 'g');
@@ -245,27 +284,24 @@ TEST_P(PainterTest, ASpriteComingOnScreenHasItsPageReadAheadOnTheSoftwareRendere
 
 // A large sprite coming on screen from a page already held is scaled on a worker all the same,
 // the page lent to it and handed back.
-TEST_P(PainterTest, ALargeSpriteComingFromAHeldPageIsScaledAhead) {
-    if (!GetParam()) {
-        GTEST_SKIP() << "only the software renderer scales sprites";
-    }
+TEST_F(CompositorTest, ALargeSpriteComingFromAHeldPageIsScaledAhead) {
     paint({sprite("green", {0, 0}, {10, 10})});
     ASSERT_EQ(painter->pages_held(), 1u);
     const DrawItem coming = sprite("half", {60, 0}, {200, 200});  // 800 x 400 from pixel 300
     const DrawItem shown = sprite("green", {-5, 0}, {10, 10});    // keeps the page in use
     for (int frame = 0; frame < 200; ++frame) {
         paint({shown, coming});
-        if (painter->reading_ahead() == 0 && painter->sprites_ready() > 0) {
+        if (painter->reading_ahead() == 0 && sprites_ready() > 0) {
             break;
         }
         SDL_Delay(10);
     }
-    EXPECT_EQ(painter->sprites_ready(), 1u);
+    EXPECT_EQ(sprites_ready(), 1u);
     EXPECT_EQ(painter->pages_held(), 1u) << "handed back";
     std::filesystem::remove(folder / "atlas0.png");
     paint({sprite("half", {30, 0}, {200, 200})});  // its red half over the whole canvas
     EXPECT_EQ(at(150, 50), 'r');
-    EXPECT_EQ(painter->sprites_ready(), 0u);
+    EXPECT_EQ(sprites_ready(), 0u);
 }
 
 TEST_P(PainterTest, APageThatCannotBeReadIsSkippedAndNotTriedEveryFrame) {
@@ -299,14 +335,12 @@ TEST(PainterOnAnyScreen, SeeThroughPixelsShowWhatLiesBehindWithOrWithoutAnAlphaC
     edge.scale = {10, 10};
     for (const Uint32 format :
          {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888}) {
-        for (const bool copied : {true, false}) {
+        for (const Kind kind : {Kind::copied, Kind::textured}) {
             SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) +
-                         (copied ? " copied" : " textured"));
+                         (kind == Kind::copied ? " copied" : " textured"));
             auto canvas = platform::sdl::SoftwareCanvas::make(200, 100, error, format);
             ASSERT_TRUE(canvas) << error;
-            Painter painter(canvas->renderer(), *assets, log,
-                            copied ? &canvas->surface() : nullptr);
-            painter.paint(camera, {ground, edge});
+            make(kind, *canvas, *assets, log)->paint(camera, {ground, edge});
             SDL_RenderPresent(&canvas->renderer());
             const SDL_Color white = canvas->pixel(95, 50);
             EXPECT_EQ(white.r + white.g + white.b, 3 * 255);
@@ -333,7 +367,8 @@ TEST(PainterKeepsRows, OnlyTheRowsThatShowAndAllOfThemOnceTheCoverGoes) {
     engine::Camera camera;
     camera.set_viewport(800, 400);  // 40 pixels a unit, (0, 0) at pixel (400, 200)
     engine::Log log;
-    Painter painter(canvas->renderer(), *assets, log, &canvas->surface());
+    SoftwareCompositor painter(canvas->renderer(), *assets, log, testing_support::tiny_policy(),
+                               &canvas->surface());
     DrawItem half;  // the whole canvas, 1.28 MB scaled
     half.picture = "half";
     half.scale = {50, 50};
@@ -373,8 +408,10 @@ TEST(PainterReadsAhead, ALandscapeComesCutWithoutChangingAPixel) {
     auto ahead_canvas = platform::sdl::SoftwareCanvas::make(800, 400, error);
     auto plain_canvas = platform::sdl::SoftwareCanvas::make(800, 400, error);
     ASSERT_TRUE(ahead_canvas && plain_canvas) << error;
-    Painter ahead(ahead_canvas->renderer(), *assets, log, &ahead_canvas->surface());
-    Painter plain(plain_canvas->renderer(), *assets, log, &plain_canvas->surface());
+    SoftwareCompositor ahead(ahead_canvas->renderer(), *assets, log, testing_support::tiny_policy(),
+                             &ahead_canvas->surface());
+    SoftwareCompositor plain(plain_canvas->renderer(), *assets, log, testing_support::tiny_policy(),
+                             &plain_canvas->surface());
     const auto same_canvases = [&] {
         const SDL_Surface& a = ahead_canvas->surface();
         const SDL_Surface& b = plain_canvas->surface();
@@ -419,7 +456,30 @@ TEST(PainterReadsAhead, ALandscapeComesCutWithoutChangingAPixel) {
     std::filesystem::remove_all(folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWays, PainterTest, ::testing::Bool(),
-                         [](const auto& run) { return run.param ? "Copied" : "Textured"; });
+INSTANTIATE_TEST_SUITE_P(BothWays, PainterTest, ::testing::Values(Kind::copied, Kind::textured),
+                         [](const auto& run) {
+                             return run.param == Kind::copied ? "Copied" : "Textured";
+                         });
+
+// A software renderer with a surface to copy onto gets the compositor; without one, or any other
+// renderer, the texture painter.
+TEST(MakePainter, TheCompositorOnlyWhereThereIsASurfaceToCopyOnto) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("poppo-painter-made-" + std::to_string(::getpid()));
+    testing_support::write_tiny_assets(folder);
+    std::string error;
+    const auto assets = engine::AssetCatalog::load(folder, error);
+    ASSERT_TRUE(assets) << error;
+    auto canvas = platform::sdl::SoftwareCanvas::make(200, 100, error);
+    ASSERT_TRUE(canvas) << error;
+    engine::Log log;
+    const auto onto_surface = platform::sdl::make_painter(
+        canvas->renderer(), *assets, log, testing_support::tiny_policy(), &canvas->surface());
+    const auto without = platform::sdl::make_painter(canvas->renderer(), *assets, log,
+                                                     testing_support::tiny_policy());
+    EXPECT_NE(dynamic_cast<SoftwareCompositor*>(onto_surface.get()), nullptr);
+    EXPECT_NE(dynamic_cast<TexturePainter*>(without.get()), nullptr);
+    std::filesystem::remove_all(folder);
+}
 
 }  // namespace

@@ -1,13 +1,24 @@
-// The browser build in Debian's Chromium, headless, on a phone and on a tablet, both by touch:
-// the title's start button, sound on with the first touch, the ride with its hearts, the lever, a
-// pause while hidden, hearts kept across a reload, an offline start, and a console without errors. Prints the figures it measured.
-//   node tests/web/web_test.mjs [--build build/web] [--shots DIR]
-import { spawn } from "node:child_process";
-import { mkdirSync, readdirSync, readFileSync, statSync } from "node:fs";
+// The browser build in Debian's Chromium, headless, served as a static host would serve it.
+//  - On a phone and a tablet, by touch: the title's start button, sound on with the first
+//    touch, the ride with its hearts, the lever, a pause while hidden and while upright, hearts
+//    kept across a reload, the offline copy fetched once the ride has settled, an offline start,
+//    a console without errors, and the bytes and frame rate that took.
+//  - One tab plays: a second shows the "already open" notice and touches no save until the
+//    first closes.
+//  - Saves the browser refuses (no quota, no answer, no IndexedDB) are tried again and said.
+//  - An update served between two launches is used whole from the launch after.
+//  - A start that fails shows why with a button to try again.
+//  - Test switches in the address keep off the child's save.
+//  - After a short first visit, an offline start says what it lacks and draws what it has.
+//   node tests/web/web_test.mjs [--build build/web] [--shots DIR] [--only phone,tablet,tabs,...]
+import { execFileSync } from "node:child_process";
+import { mkdirSync, readFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
+import { makeFlatBuild } from "./other_build.mjs";
+import { bytesSince, startServer, stopServer } from "./web_server.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, "..", "..");
@@ -16,8 +27,17 @@ const option = (name, fallback) => {
   return at > 0 ? process.argv[at + 1] : fallback;
 };
 const buildDir = path.resolve(option("--build", path.join(repo, "build", "web")));
+const siteDir = path.join(buildDir, "site");
 const shotsDir = path.resolve(option("--shots", path.join(buildDir, "screenshots")));
 const chromiumPath = process.env.POPPO_CHROMIUM || "/usr/bin/chromium";
+
+// Budgets of a first visit, counted at the server.
+const FIRST_FRAME_BYTES = 1000000;
+const OFFLINE_COPY_BYTES = 6000000;
+// Below this the ride is not a ride; software rendering on a busy machine stays well above it.
+const LEAST_FRAMES_PER_SECOND = 20;
+const BACKGROUND = [191, 230, 255];
+const MAGENTA = [255, 0, 255];
 
 const devices = [
   { name: "phone", viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
@@ -25,6 +45,7 @@ const devices = [
   { name: "tablet", viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
     locale: "ja-JP", panel: "mascon_j" },
 ];
+const phone = devices[0];
 
 let failures = 0;
 function check(condition, what) {
@@ -37,42 +58,30 @@ function check(condition, what) {
   return condition;
 }
 
-// The server picks a free loopback port and says which.
-function startServer() {
-  return new Promise((resolve, reject) => {
-    const server = spawn(path.join(repo, "scripts", "serve-web"), [buildDir], { stdio: ["ignore", "pipe", "inherit"] });
-    server.on("error", reject);
-    server.on("exit", (code) => reject(new Error("serve-web ended with " + code)));
-    server.stdout.on("data", (chunk) => {
-      const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(chunk));
-      if (found) {
-        resolve({ server, base: found[0] });
-      }
-    });
-  });
+// The site is packaged again from the build, as the build does.
+execFileSync(path.join(repo, "scripts", "package-web"), [buildDir], { stdio: "inherit" });
+const build = JSON.parse(/<script id="poppo-build" type="application\/json">(.*?)<\/script>/
+  .exec(readFileSync(path.join(siteDir, "index.html"), "utf8"))[1]);
+// Every file the offline copy holds, as the worker names them.
+function everyFile() {
+  return JSON.parse(/^const BUILD = (.*);$/m.exec(readFileSync(path.join(siteDir, "sw.js"), "utf8"))[1]).rest
+    .concat(build.core);
 }
 
-// Everything the game can fetch, as serve-web sends it (text, scripts and WebAssembly gzipped).
-function totalBytes() {
-  const served = ["index.html", "poppo-page.js", "poppo.js", "poppo.wasm", "sw.js", "manifest.webmanifest",
-                  "turn.svg", "icon.svg"];
-  for (const folder of ["assets", "assets/sounds", "data"]) {
-    for (const name of readdirSync(path.join(buildDir, folder))) {
-      if (statSync(path.join(buildDir, folder, name)).isFile()) {
-        served.push(folder + "/" + name);
-      }
-    }
-  }
-  let bytes = 0;
-  for (const name of served) {
-    const body = readFileSync(path.join(buildDir, name));
-    bytes += /\.(png|mp3)$/.test(name) ? body.length : gzipSync(body, { level: 9 }).length;
-  }
-  return bytes;
-}
-
+// The game's dump; null until the program is there.
 async function dump(page) {
-  return JSON.parse(await page.evaluate(() => Module.ccall("poppo_dump_json", "string", [], [])));
+  return JSON.parse(await page.evaluate(() => (typeof Module !== "undefined" && Module.ccall && window.poppoPage.firstFrameMs !== null
+    ? Module.ccall("poppo_dump_json", "string", [], []) : "null")));
+}
+
+// Reads the page without handing it a user gesture (page.evaluate would).
+async function quietly(cdp, expression) {
+  const { result, exceptionDetails } = await cdp.send("Runtime.evaluate",
+    { expression, returnByValue: true, userGesture: false, awaitPromise: true });
+  if (exceptionDetails) {
+    throw new Error(expression + ": " + exceptionDetails.text);
+  }
+  return result.value;
 }
 
 function withComponent(state, name) {
@@ -107,8 +116,20 @@ async function waitFor(page, what, test, seconds = 15) {
   return state;
 }
 
-async function waitForFirstFrame(page) {
-  await page.waitForFunction(() => window.poppoPage && window.poppoPage.firstFrameMs !== null, null, { timeout: 20000 });
+// Polls `test` in the page (a promise it returns is awaited) until it holds.
+async function waitInPage(page, what, test, argument, seconds = 15) {
+  const until = Date.now() + seconds * 1000;
+  while (Date.now() < until) {
+    if (await page.evaluate(test, argument).catch(() => false)) {
+      return check(true, what);
+    }
+    await page.waitForTimeout(100);
+  }
+  return check(false, what + " (timed out)");
+}
+
+async function waitForFirstFrame(page, seconds = 30) {
+  await page.waitForFunction(() => window.poppoPage && window.poppoPage.firstFrameMs !== null, null, { timeout: seconds * 1000 });
   return page.evaluate(() => window.poppoPage.firstFrameMs);
 }
 
@@ -154,14 +175,81 @@ async function setHidden(page, hidden) {
   }, hidden);
 }
 
-async function persisted(page) {
+async function persisted(page, seconds = 10) {
   await page.waitForFunction(() => {
     const s = window.poppoPage.storage;
     return s.asked > 0 && s.done >= s.asked && !s.busy;
-  }, null, { timeout: 10000 });
+  }, null, { timeout: seconds * 1000 });
 }
 
-async function runDevice(browser, base, device) {
+// The save file of the store `database` as the page's IndexedDB holds it; null when it has none.
+async function storedSave(page, database) {
+  return page.evaluate((name) => new Promise((resolve) => {
+    const request = indexedDB.open(name);
+    request.onerror = () => resolve(null);
+    request.onsuccess = () => {
+      const db = request.result;
+      if (!db.objectStoreNames.contains("FILE_DATA")) {
+        db.close();
+        resolve(null);
+        return;
+      }
+      const get = db.transaction("FILE_DATA").objectStore("FILE_DATA").get("/data/save.json");
+      get.onsuccess = () => {
+        db.close();
+        resolve(get.result ? JSON.parse(new TextDecoder().decode(get.result.contents)) : null);
+      };
+      get.onerror = () => resolve(null);
+    };
+  }), database);
+}
+
+// The buffer the page draws into: the device's pixels, at most two a CSS pixel and at most the
+// rows the pictures hold (never fewer than the CSS pixels).
+function expectedCanvas(cssW, cssH, ratio) {
+  const used = Math.min(ratio, 2, Math.max(1, 1000 / cssH));
+  return { w: Math.round(cssW * used), h: Math.round(cssH * used) };
+}
+
+// Counts pixels of a screenshot by a rule run in the browser: `rule` gets [r, g, b] and says
+// what the pixel is ("background", or any other name).
+async function sortPixels(browser, shot, rule) {
+  const page = await browser.newPage();
+  try {
+    return await page.evaluate(async ([png, source]) => {
+      const sort = new Function("return " + source)();
+      const image = await createImageBitmap(new Blob([Uint8Array.from(atob(png), (c) => c.charCodeAt(0))]));
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const c = canvas.getContext("2d");
+      c.drawImage(image, 0, 0);
+      const data = c.getImageData(0, 0, image.width, image.height).data;
+      const counts = {};
+      for (let i = 0; i < data.length; i += 4) {
+        const kind = sort([data[i], data[i + 1], data[i + 2]]);
+        counts[kind] = (counts[kind] || 0) + 1;
+      }
+      counts.total = data.length / 4;
+      return counts;
+    }, [shot.toString("base64"), rule.toString()]);
+  } finally {
+    await page.close();
+  }
+}
+
+// The flat build's sheets are magenta: its pictures show magenta, or at their edges and fades
+// magenta mixed with the background (however dimmed or tinted, green stays nought). Anything
+// else is a picture of a real build.
+function flatOrNot([r, g, b]) {
+  const near = (a, z) => Math.abs(a - z) <= 6;
+  if (near(r, 191) && near(g, 230) && near(b, 255)) return "background";
+  if (g <= 6 && b >= 200) return "magenta";
+  const cover = 1 - g / 230;  // the share of magenta in a mix with the background
+  if (cover > 0.02 && r >= 191 * (1 - cover) - 8 && b >= 255 * (1 - cover) - 8 &&
+      r <= 191 * (1 - cover) + 255 * cover + 8 && b <= 255 * (1 - cover) + 255 * cover + 8) return "mix";
+  return "picture";
+}
+
+async function runDevice(browser, server, base, device) {
   console.log(device.name + " " + device.viewport.width + "x" + device.viewport.height + " @" + device.deviceScaleFactor);
   const { name, panel, ...shape } = device;
   const context = await browser.newContext(shape);
@@ -169,29 +257,36 @@ async function runDevice(browser, base, device) {
   const errors = [];
   page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
   page.on("pageerror", (e) => errors.push(e.message));
-
-  // Bytes as the network delivered them (compressed), counted up to the first frame and after.
   const cdp = await context.newCDPSession(page);
-  await cdp.send("Network.enable");
-  let bytes = 0;
-  cdp.on("Network.loadingFinished", (e) => { bytes += e.encodedDataLength; });
 
   const figures = { device: name };
-  // The language comes from the browser's own.
-  const address = base + "?dump&date=2027-01-01";
-  await page.goto(address);
-  figures.firstFrameMs = Math.round(await waitForFirstFrame(page));
-  figures.bytesBeforeFirstFrame = bytes;
-  const canvas = await page.evaluate(() => ({ w: canvas.width, h: canvas.height, cssW: innerWidth, cssH: innerHeight, ratio: devicePixelRatio }));
-  check(canvas.w === Math.round(canvas.cssW * canvas.ratio) && canvas.h === Math.round(canvas.cssH * canvas.ratio),
-        "the canvas fills the page at the pixel ratio (" + canvas.w + "x" + canvas.h + ")");
+  // The language comes from the browser's own. Until the first touch the page is read without
+  // a gesture, which would unlock sound by itself.
+  const visitFrom = server.requests.length;
+  await page.goto(base + "?dump&date=2027-01-01");
+  const until = Date.now() + 30000;
+  while (Date.now() < until && await quietly(cdp, "!window.poppoPage || window.poppoPage.firstFrameMs === null")) {
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  figures.firstFrameMs = Math.round(await quietly(cdp, "window.poppoPage.firstFrameMs"));
+  const firstFrameAt = await quietly(cdp, "performance.timeOrigin + window.poppoPage.firstFrameMs");
+  figures.bytesBeforeFirstFrame = bytesSince(server, visitFrom, firstFrameAt);
+  check(figures.bytesBeforeFirstFrame <= FIRST_FRAME_BYTES,
+        "the first frame needs at most " + FIRST_FRAME_BYTES + " bytes at the server (" + figures.bytesBeforeFirstFrame + ")");
+  // Browsers keep sound off until a touch: made at the start, it waits, locked, for the start
+  // button's tap.
+  const soundBefore = await quietly(cdp, "[poppoPage.audio.context && poppoPage.audio.context.state, poppoPage.audio.started]");
+  const canvas = await page.evaluate(() => ({ w: window.poppoPage.canvas.width, h: window.poppoPage.canvas.height,
+                                              cssW: innerWidth, cssH: innerHeight, ratio: devicePixelRatio }));
+  const wanted = expectedCanvas(canvas.cssW, canvas.cssH, canvas.ratio);
+  check(canvas.w === wanted.w && canvas.h === wanted.h,
+        "the drawing buffer is as sharp as the eye and the pictures can use (" + canvas.w + "x" + canvas.h + ")");
 
-  // Browsers keep sound off until a touch; the start button's tap turns it on.
-  const soundBefore = await soundState(page);
   let ride = await startRide(page, 8);
+  const rideShownAt = await page.evaluate(() => performance.now());
   const soundAfter = await soundState(page);
-  check(soundBefore !== "running" && soundAfter === "running",
-        "sound is on after the first touch (" + soundBefore + " -> " + soundAfter + ")");
+  check(soundBefore[0] === "suspended" && soundBefore[1] === 0 && soundAfter === "running",
+        "sound is on after the first touch, not before (" + soundBefore[0] + ", " + soundBefore[1] + " played -> " + soundAfter + ")");
   check(ride.save_store.heartCount === 8, "8 hearts on the first launch, saved");
   check(ride.objects.some((o) => (o.template || "").endsWith(panel)), "the driving panel speaks " + device.locale);
   ride = await waitFor(page, "the ride runs", (s) => component(s, "GameControllerScript").speed_densha > 2);
@@ -237,48 +332,87 @@ async function runDevice(browser, base, device) {
   check(layer(await dump(page)).position[0] !== stillPaused && (await soundState(page)) === "running",
         "shown again, the ride and its sound go on");
 
-  // What a frame of the ride costs, averaged over two seconds.
+  // What a frame of the ride costs, averaged over two seconds, and how many reach the screen.
   await page.evaluate(() => { window.poppoPage.cost = { frames: 0, stepMs: 0, renderMs: 0 }; });
+  const drawnBefore = await page.evaluate(() => window.poppoPage.canvas.stats.drawn);
   await page.waitForTimeout(2000);
   const cost = await page.evaluate(() => window.poppoPage.cost);
-  figures.framesIn2s = cost.frames;
+  const drawn = (await page.evaluate(() => window.poppoPage.canvas.stats.drawn)) - drawnBefore;
+  figures.framesPerSecond = drawn / 2;
   figures.stepMs = +(cost.stepMs / cost.frames).toFixed(3);
   figures.renderMs = +(cost.renderMs / cost.frames).toFixed(3);
+  figures.drawnWith = await page.evaluate(() => window.poppoPage.canvas.stats.backend);
+  check(figures.framesPerSecond >= LEAST_FRAMES_PER_SECOND,
+        "the ride draws at least " + LEAST_FRAMES_PER_SECOND + " frames a second (" + figures.framesPerSecond + ")");
 
-  // Every landscape shape from 4:3 to 20:9 fills the page; upright, a picture asks to turn it.
+  // Every landscape shape from 4:3 to 20:9 fills the page.
   for (const [w, h] of [[800, 600], [960, 540], [844, 390], [900, 405]]) {
     await page.setViewportSize({ width: w, height: h });
     await page.waitForTimeout(150);
-    const fit = await page.evaluate(() => ({ w: canvas.width, h: canvas.height, ratio: devicePixelRatio,
+    const fit = await page.evaluate(() => ({ w: window.poppoPage.canvas.width, h: window.poppoPage.canvas.height, ratio: devicePixelRatio,
                                              turn: getComputedStyle(document.getElementById("turn")).display }));
-    check(fit.w === Math.round(w * fit.ratio) && fit.h === Math.round(h * fit.ratio) && fit.turn === "none",
+    const want = expectedCanvas(w, h, fit.ratio);
+    check(fit.w === want.w && fit.h === want.h && fit.turn === "none",
           "a " + (w / h).toFixed(2) + ":1 page is filled (" + fit.w + "x" + fit.h + ")");
   }
+  // Upright, a picture asks to turn the phone, and the ride and its sound wait behind it.
   await page.setViewportSize({ width: device.viewport.height, height: device.viewport.width });
-  await page.waitForTimeout(150);
+  await page.waitForTimeout(300);
   check(await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display) === "flex",
         "upright, the page asks to be turned");
+  const uprightAt = layer(await dump(page)).position[0];
+  await page.waitForTimeout(500);
+  check(layer(await dump(page)).position[0] === uprightAt && (await soundState(page)) === "suspended",
+        "upright, the ride and its sound pause");
   await page.screenshot({ path: path.join(shotsDir, name + "-upright.png") });
   await page.setViewportSize(device.viewport);
+  await page.waitForTimeout(500);
+  check(layer(await dump(page)).position[0] !== uprightAt && (await soundState(page)) === "running",
+        "turned back, the ride and its sound go on");
+
+  // The rest of the offline copy comes once the ride has settled, each file once.
+  const copied = await waitInPage(page, "the offline copy is said to be complete",
+                                  () => window.poppoPage.offline.ready, null, 90);
+  if (copied) {
+    const held = await page.evaluate(() => caches.open("poppo-" + window.poppoPage.build.id)
+      .then((cache) => cache.keys()).then((keys) => keys.length));
+    check(held === everyFile().length, "and is: the cache holds every file of the build (" + held + " of " + everyFile().length + ")");
+    const filledFrom = await page.evaluate(() => window.poppoPage.offline.filledFrom);
+    check(filledFrom - rideShownAt >= 10000,
+          "it was fetched once the ride had settled (" + Math.round((filledFrom - rideShownAt) / 1000) + " s into the ride)");
+    figures.offlineCopyBytes = bytesSince(server, visitFrom);
+    check(figures.offlineCopyBytes <= OFFLINE_COPY_BYTES,
+          "the whole first visit with its offline copy is at most " + OFFLINE_COPY_BYTES + " bytes at the server (" + figures.offlineCopyBytes + ")");
+    const sent = new Map();
+    for (const answer of server.requests.slice(visitFrom)) {
+      if (answer.status === 200) {
+        sent.set(answer.path, (sent.get(answer.path) || 0) + 1);
+      }
+    }
+    const twice = [...sent].filter(([, times]) => times > 1).map(([file]) => file);
+    check(twice.length === 0, "nothing of the first visit is sent twice" + (twice.length ? ": " + twice.join(", ") : ""));
+  }
 
   // The next day's launch adds 5 to the count kept in IndexedDB (8, or more when a tap on the
   // way won a heart); a lost save would start again from 8.
   await persisted(page);
   const kept = (await dump(page)).save_store.heartCount;
   check(kept >= 8, "the first day's hearts are saved (" + kept + ")");
+  const reloadFrom = server.requests.length;
   await page.goto(base + "?dump&date=2027-01-02");
   await waitForFirstFrame(page);
   await startRide(page, kept + 5);
   await waitFor(page, "the hearts were kept across the reload (" + (kept + 5) + " the next day, saved)",
                 (s) => s.save_store.heartCount === kept + 5);
+  figures.bytesOfSecondLaunch = bytesSince(server, reloadFrom);
 
-  // Everything cached in the background by now; the network goes away and the game still starts.
-  await page.waitForFunction(() => window.poppoPage.cached, null, { timeout: 30000 });
+  // The network goes away and the game still starts, and says of nothing missing.
   await context.setOffline(true);
   await page.reload();
   await waitForFirstFrame(page);
   const offline = await waitFor(page, "the title shows offline", (s) => s.scene === "TitleScene");
-  check(offline.scene === "TitleScene", "it starts without a network");
+  check(offline.scene === "TitleScene" && (await page.evaluate(() => window.poppoPage.notes())) === 0,
+        "it starts without a network, and lacks nothing");
   await context.setOffline(false);
 
   check(errors.length === 0, "no error in the console" + (errors.length ? ": " + errors.join(" | ") : ""));
@@ -287,17 +421,339 @@ async function runDevice(browser, base, device) {
   return figures;
 }
 
-console.log("all files, compressed as served: " + totalBytes() + " bytes");
-const { server, base } = await startServer();
+// One tab plays; a second waits with the notice, touching no save, and plays once the first
+// is closed.
+async function twoTabs(browser, base) {
+  console.log("two tabs");
+  const context = await browser.newContext(phone);
+  const first = await context.newPage();
+  await first.goto(base);
+  await waitForFirstFrame(first);
+  const second = await context.newPage();
+  await second.goto(base);
+  await waitInPage(second, "a second tab shows that the game is already open", () => document.body.classList.contains("busy"));
+  await second.waitForTimeout(1500);
+  const turnedAway = await second.evaluate(() => {
+    const notice = document.getElementById("notice");
+    const c = notice.getContext("2d");
+    const middle = c.getImageData(notice.width / 2, notice.height / 2, 1, 1).data;
+    return { db: window.poppoPage.storage.db, asked: window.poppoPage.storage.asked,
+             program: typeof window.Module, middle: Array.from(middle).slice(0, 3) };
+  });
+  check(turnedAway.db === null && turnedAway.asked === 0 && turnedAway.program === "undefined",
+        "the second tab opened no store and started no game");
+  check(turnedAway.middle.join() !== BACKGROUND.join(), "the notice is drawn from the game's pictures (" + turnedAway.middle + ")");
+  await second.screenshot({ path: path.join(shotsDir, "second-tab.png") });
+  await first.close();
+  await waitInPage(second, "closing the first tab lets the second play",
+                   () => window.poppoPage.firstFrameMs !== null && !document.body.classList.contains("busy"), null, 30);
+  await context.close();
+}
+
+// A save the browser refuses, or never answers, is tried again and said; later saves go
+// through once the browser takes them again; without IndexedDB the game plays and says so.
+async function failingSaves(browser, base) {
+  console.log("saves that fail");
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  const origin = new URL(base).origin;
+  // No room at all: the first launch's hearts cannot be kept.
+  await cdp.send("Storage.overrideQuotaForOrigin", { origin, quotaSize: 1 });
+  await page.goto(base + "?dump&date=2027-01-01");
+  await waitForFirstFrame(page);
+  await startRide(page, 8);
+  await waitInPage(page, "a refused save is said, and not left waiting",
+                   () => window.poppoPage.storage.failing && !window.poppoPage.storage.busy &&
+                         (window.poppoPage.notes() & 1) === 1);
+  await cdp.send("Storage.overrideQuotaForOrigin", { origin });
+  await waitInPage(page, "once there is room again, the save is kept and the sign goes",
+                   () => { const s = window.poppoPage.storage; return !s.failing && s.done >= s.asked && window.poppoPage.notes() === 0; },
+                   null, 30);
+  await page.goto(base + "?dump&date=2027-01-02");
+  await waitForFirstFrame(page);
+  await startRide(page, 13);
+
+  // A save that never answers: given up after its time, and tried again.
+  await persisted(page);
+  await page.evaluate(() => {
+    window.poppoPage.storage.WRITE_MS = 1500;
+    const transaction = IDBDatabase.prototype.transaction;
+    window.holdSaves = true;
+    IDBDatabase.prototype.transaction = function (names, mode) {
+      const made = transaction.apply(this, arguments);
+      if (mode === "readwrite" && window.holdSaves) {
+        // Requests one after another keep the transaction open for as long as the hold lasts.
+        const store = made.objectStore(typeof names === "string" ? names : names[0]);
+        const again = () => { if (window.holdSaves) store.count().onsuccess = again; };
+        again();
+      }
+      return made;
+    };
+    const s = window.poppoPage.storage;
+    s.persist(s.asked + 1);
+  });
+  await waitInPage(page, "a save with no answer is given up after its time", () => window.poppoPage.storage.failing);
+  await page.evaluate(() => { const s = window.poppoPage.storage; s.persist(s.asked + 1); });
+  await page.evaluate(() => { window.holdSaves = false; });
+  await waitInPage(page, "the saves after it are kept once the browser answers again",
+                   () => { const s = window.poppoPage.storage; return !s.failing && s.done >= s.asked; }, null, 30);
+  await context.close();
+
+  // A read that fails where a save was kept before is no first launch: the page says so and
+  // offers to try again, and writes nothing.
+  const earlier = await browser.newContext(phone);
+  const child = await earlier.newPage();
+  await child.goto(base);
+  await waitForFirstFrame(child);
+  await persisted(child);
+  const before = await storedSave(child, "/data");
+  await child.addInitScript(() => {
+    IDBObjectStore.prototype.getAll = function () {
+      throw new DOMException("The read failed.", "UnknownError");
+    };
+  });
+  await child.reload();
+  await waitInPage(child, "a kept save that cannot be read is no first launch: the page says so",
+                   () => document.body.classList.contains("failed") && window.poppoPage.firstFrameMs === null &&
+                         /saved game/.test(document.getElementById("failed-why").textContent));
+  await child.waitForTimeout(1000);
+  check(JSON.stringify(await storedSave(child, "/data")) === JSON.stringify(before), "and writes nothing over it");
+  await earlier.close();
+
+  // No IndexedDB at all: the game plays, saves nothing, says so once.
+  const blocked = await browser.newContext(phone);
+  await blocked.addInitScript(() => {
+    IDBFactory.prototype.open = function () {
+      throw new DOMException("The user denied permission to access the database.", "SecurityError");
+    };
+  });
+  const plain = await blocked.newPage();
+  const warnings = [];
+  plain.on("console", (m) => { if (m.type() === "warning" && /save/i.test(m.text())) warnings.push(m.text()); });
+  await plain.goto(base + "?dump&date=2027-01-01");
+  await waitForFirstFrame(plain);
+  await startRide(plain, 8);
+  await plain.waitForTimeout(3000);
+  check(await plain.evaluate(() => window.poppoPage.storage.off && (window.poppoPage.notes() & 1) === 1),
+        "without IndexedDB the game plays and says that nothing is kept");
+  check(warnings.length === 1, "and the console hears it once (" + warnings.length + ")");
+  await blocked.close();
+}
+
+// An update served between two launches: the launch that finds it goes on with the build it
+// started with, the next one is the new build whole, and the old copy is gone.
+async function update(browser, server, base, port) {
+  console.log("an update between two launches");
+  const work = path.join(tmpdir(), "poppo-web-update");
+  const newer = path.join(work, "site");
+  const newerId = makeFlatBuild(buildDir, work, newer, MAGENTA);
+  const context = await browser.newContext(phone);
+  const first = await context.newPage();
+  await first.goto(base);
+  await waitForFirstFrame(first);
+  await first.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
+  await first.evaluate(() => window.poppoPage.offline.fill());
+  await waitInPage(first, "the first launch keeps its offline copy", () => window.poppoPage.offline.ready, null, 60);
+  await first.close();
+
+  await stopServer(server);
+  const served = await startServer(newer, port);
+  const second = await context.newPage();
+  await second.goto(base);
+  await waitForFirstFrame(second);
+  await waitInPage(second, "the new build is fetched whole while the old one plays",
+                   () => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting)), null, 60);
+  await second.waitForTimeout(1000);
+  const during = await sortPixels(browser, await second.screenshot(), flatOrNot);
+  check((during.magenta || 0) < during.total * 0.001 && during.picture > during.total * 0.2,
+        "the launch that found it shows only the old build's pictures (" + (during.magenta || 0) + " pixels of the new)");
+  // The next launch is a reload of the same tab: the old build still holds it as it begins.
+  const third = second;
+  const thirdFrom = served.server.requests.length;
+  await third.reload();
+  await waitForFirstFrame(third);
+  await third.waitForTimeout(1000);
+  const after = await sortPixels(browser, await third.screenshot({ path: path.join(shotsDir, "after-update.png") }), flatOrNot);
+  const state = await third.evaluate(() => caches.keys().then((names) => navigator.serviceWorker.getRegistration().then((r) => ({
+    id: window.poppoPage.build.id, names, waiting: !!(r && r.waiting), active: r && r.active && r.active.state }))));
+  check(state.id === newerId && (after.picture || 0) < after.total * 0.002 && after.magenta > after.total * 0.2,
+        "the next launch is the new build, every picture of it (" + (after.picture || 0) + " pixels of the old)");
+  check(state.names.length === 1 && state.names[0] === "poppo-" + newerId, "and the old copy is dropped (" + state.names + ")");
+  check(bytesSince(served.server, thirdFrom) < 50000,
+        "it came from the copy fetched the launch before (" + bytesSince(served.server, thirdFrom) + " bytes)");
+  await context.close();
+  await stopServer(served.server);
+  return startServer(siteDir, port);
+}
+
+// A start that fails shows a picture, one line of why in the device's language, and a button
+// that tries again.
+async function failedStarts(browser, base) {
+  console.log("starts that fail");
+  const cases = [["the manifest", build.manifest, "en-GB"], ["the program", build.program, "ja-JP"],
+                 ["the settings", build.settings, "en-GB"], ["the WebAssembly", build.wasm, "en-GB"]];
+  const words = { "en-GB": "The game could not be downloaded", "ja-JP": "ゲームを よみこめませんでした" };
+  for (const [what, file, locale] of cases) {
+    // No worker, so the server's answers reach the page as they are.
+    const context = await browser.newContext({ ...phone, locale, serviceWorkers: "block" });
+    const page = await context.newPage();
+    await page.route("**/" + file, (route) => route.fulfill({ status: 503, body: "busy" }));
+    await page.goto(base);
+    const shown = await waitInPage(page, "a 503 for " + what + " shows why, with a button to try again",
+      (line) => document.body.classList.contains("failed") &&
+                document.getElementById("failed-why").textContent.startsWith(line) &&
+                getComputedStyle(document.getElementById("wait")).display === "none" &&
+                document.getElementById("retry").offsetWidth > 0, words[locale]);
+    if (shown && what === "the manifest") {
+      await page.screenshot({ path: path.join(shotsDir, "start-failed.png") });
+      await page.unroute("**/" + file);
+      await page.click("#retry");
+      await waitInPage(page, "trying again starts the game", () => window.poppoPage && window.poppoPage.firstFrameMs !== null, null, 30);
+    }
+    await context.close();
+  }
+  // A download that never ends is a failed start too.
+  const context = await browser.newContext({ ...phone, serviceWorkers: "block" });
+  await context.addInitScript(() => { window.poppoStartWaitMs = 3000; });
+  const page = await context.newPage();
+  await page.route("**/" + build.wasm, () => { /* never answered */ });
+  await page.goto(base);
+  await waitInPage(page, "a start that hangs shows why after a while",
+                   () => document.body.classList.contains("failed") &&
+                         /too long/.test(document.getElementById("failed-why").textContent));
+  await context.close();
+}
+
+// The browser asks to save data: nothing is fetched for the offline copy.
+async function savingData(browser, server, base) {
+  console.log("a browser that asks to save data");
+  const context = await browser.newContext(phone);
+  await context.addInitScript(() => {
+    Object.defineProperty(NetworkInformation.prototype, "saveData", { get: () => true });
+  });
+  const page = await context.newPage();
+  const from = server.requests.length;
+  await page.goto(base);
+  await waitForFirstFrame(page);
+  await page.waitForTimeout(22000);
+  const sounds = server.requests.slice(from).filter((answer) => answer.path.includes("/sounds/")).length;
+  check(await page.evaluate(() => window.poppoPage.offline.filledFrom === null) && sounds === 0,
+        "no offline copy is fetched (" + bytesSince(server, from) + " bytes in all)");
+  await context.close();
+}
+
+// What the server says of each file: its validators, a 304 for a copy the browser has, and a
+// year for the files named after their content.
+async function serverHeaders(base) {
+  console.log("the server's headers");
+  const page = await fetch(base);
+  const tag = page.headers.get("etag");
+  check(tag && page.headers.get("last-modified") && page.headers.get("cache-control") === "no-cache",
+        "the page has an ETag and Last-Modified, and is revalidated");
+  const again = await fetch(base, { headers: { "If-None-Match": tag } });
+  const since = await fetch(base, { headers: { "If-Modified-Since": page.headers.get("last-modified") } });
+  check(again.status === 304 && since.status === 304, "a copy the browser has gets 304, by tag or by date");
+  const changed = await fetch(base, { headers: { "If-None-Match": '"other"' } });
+  check(changed.status === 200, "another copy gets the page");
+  const sheet = await fetch(base + "assets/" + JSON.parse(await (await fetch(base + build.manifest)).text()).atlases[0]);
+  check(/immutable/.test(sheet.headers.get("cache-control")) && /max-age=31536000/.test(sheet.headers.get("cache-control")) &&
+        sheet.headers.get("content-type") === "image/webp",
+        "a sheet named after its content is kept a year (" + sheet.headers.get("cache-control") + ")");
+  const worker = await fetch(base + "sw.js");
+  check(worker.headers.get("cache-control") === "no-cache", "the worker is revalidated");
+}
+
+// Test switches in the address keep to a store of their own: the child's save is neither read
+// nor written, the page says so, and the test's store keeps across a reload.
+async function testSwitches(browser, base) {
+  console.log("test switches and the child's save");
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  // The start button's place, from a dump on the test store.
+  await page.goto(base + "?dump");
+  const title = await waitFor(page, "the title shows on the test store", (s) => s.scene === "TitleScene" && s.objects.some((o) => o.name === "StartBtn"));
+  const startAt = title.objects.find((o) => o.name === "StartBtn");
+  check(await page.evaluate(() => getComputedStyle(document.getElementById("test-store")).display !== "none"),
+        "the page says that test switches keep a store of their own");
+  // The child plays: a real save.
+  await page.goto(base);
+  await waitForFirstFrame(page);
+  check(await page.evaluate(() => getComputedStyle(document.getElementById("test-store")).display === "none"),
+        "without test switches the page says nothing of it");
+  await page.waitForTimeout(500);
+  await tapObject(page, startAt);
+  const until = Date.now() + 20000;
+  let childs = null;
+  while (Date.now() < until && !(childs && childs.values.heartCount)) {
+    await page.waitForTimeout(200);
+    childs = await storedSave(page, "/data");
+  }
+  check(childs && childs.values.heartCount.int === 8, "the child's first ride keeps 8 hearts");
+  // The link that used to wipe them plays on a store of its own.
+  await page.goto(base + "?set=StartBtnScript.ForceTest1=1&dump");
+  await waitForFirstFrame(page);
+  await tapObject(page, startAt);
+  await waitFor(page, "the switch plays the ride", (s) => s.scene === "MainScene");
+  await waitInPage(page, "on the test store", () => { const s = window.poppoPage.storage; return s.database === "/data-test" && s.done >= s.asked && s.asked > 0; });
+  check(await storedSave(page, "/data-test") !== null, "which keeps its own save");
+  await page.reload();
+  await waitForFirstFrame(page);
+  check(JSON.stringify(await storedSave(page, "/data")) === JSON.stringify(childs), "the child's save is untouched, across a reload too");
+  await page.goto(base);
+  await waitForFirstFrame(page);
+  check(JSON.stringify(await storedSave(page, "/data")) === JSON.stringify(childs), "and the child's next launch finds it as it was");
+  await context.close();
+}
+
+// A first visit too short for the offline copy: offline, the game starts with what it has and
+// says what it lacks.
+async function shortVisitThenOffline(browser, base) {
+  console.log("a short first visit, then offline");
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  await page.goto(base);
+  await waitForFirstFrame(page);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
+  await page.close();
+  await context.setOffline(true);
+  const offline = await context.newPage();
+  await offline.goto(base);
+  const started = await waitInPage(offline, "offline, the game starts with what it has",
+                                   () => window.poppoPage && window.poppoPage.firstFrameMs !== null, null, 30);
+  if (started) {
+    await offline.waitForTimeout(1000);
+    const said = await offline.evaluate(() => ({ notes: window.poppoPage.notes(), ready: window.poppoPage.offline.ready }));
+    check(!said.ready && (said.notes & 2) !== 0, "and says that pictures are missing (" + said.notes + ")");
+    const shown = await sortPixels(browser, await offline.screenshot({ path: path.join(shotsDir, "offline-short-visit.png") }), flatOrNot);
+    check(shown.picture > shown.total * 0.05, "and draws the pictures it has");
+  }
+  await context.close();
+}
+
+let { server, base, port } = await startServer(siteDir);
 // The server goes with the test, however the test ends.
 process.on("exit", () => server.kill());
 // Phones let sound start only from a touch; so does this browser.
 const browser = await chromium.launch({ executablePath: chromiumPath, headless: true,
                                        args: ["--autoplay-policy=user-gesture-required"] });
+// --only phone,update runs those parts alone.
+const only = option("--only", "");
+const wanted = (part) => !only || only.split(",").includes(part);
 try {
   for (const device of devices) {
-    await runDevice(browser, base, device);
+    if (wanted(device.name)) {
+      await runDevice(browser, server, base, device);
+    }
   }
+  if (wanted("tabs")) await twoTabs(browser, base);
+  if (wanted("saves")) await failingSaves(browser, base);
+  if (wanted("starts")) await failedStarts(browser, base);
+  if (wanted("switches")) await testSwitches(browser, base);
+  if (wanted("offline")) await shortVisitThenOffline(browser, base);
+  if (wanted("save-data")) await savingData(browser, server, base);
+  if (wanted("headers")) await serverHeaders(base);
+  if (wanted("update")) ({ server } = await update(browser, server, base, port));
 } catch (error) {
   console.log("  FAIL " + (error.stack || error));
   ++failures;

@@ -3,19 +3,20 @@
 #include <SDL_image.h>
 
 #include "engine/camera.h"
-#include "platform/sdl/painter.h"
 #include "platform/sdl/software_canvas.h"
+#include "platform/sdl/software_compositor.h"
 
 namespace platform::sdl {
 
 bool save_screenshot(const std::filesystem::path& file, const engine::Camera& camera,
                      const engine::DrawList& items, const engine::AssetCatalog& assets,
-                     const std::string& language, engine::Log& log, std::string& error) {
+                     const std::string& language, const CachePolicy& policy, engine::Log& log,
+                     std::string& error) {
     auto canvas = SoftwareCanvas::make(camera.width_px(), camera.height_px(), error);
     if (!canvas) {
         return false;
     }
-    Painter painter(canvas->renderer(), assets, log, &canvas->surface());
+    SoftwareCompositor painter(canvas->renderer(), assets, log, policy, &canvas->surface());
     painter.set_language(language);
     painter.paint(camera, items);
     SDL_RenderPresent(&canvas->renderer());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/draw_list.h"
+#include "platform/sdl/cache_policy.h"
 
 namespace engine {
 class AssetCatalog;
@@ -17,6 +18,7 @@ namespace platform::sdl {
 // Needs no window. False, with the reason in `error`, when it could not be made or written.
 bool save_screenshot(const std::filesystem::path& file, const engine::Camera& camera,
                      const engine::DrawList& items, const engine::AssetCatalog& assets,
-                     const std::string& language, engine::Log& log, std::string& error);
+                     const std::string& language, const CachePolicy& policy, engine::Log& log,
+                     std::string& error);
 
 }  // namespace platform::sdl

@@ -12,8 +12,8 @@ namespace platform::web {
 namespace {
 
 // clang-format off
-EM_JS(void, canvas_pages, (const char* addresses), {
-    window.poppoPage.canvas.setPages(UTF8ToString(addresses).split("\n"));
+EM_JS(void, canvas_pages, (const char* addresses, double tallest_px), {
+    window.poppoPage.canvas.setPages(UTF8ToString(addresses).split("\n"), tallest_px);
 });
 EM_JS(void, canvas_fetch, (int page, int soon), {
     if (soon) {
@@ -38,7 +38,10 @@ CanvasPainter::CanvasPainter(const engine::AssetCatalog& assets) : assets_(asset
         }
         joined += page_address(page.string());
     }
-    canvas_pages(joined.c_str());
+    // The sheets hold pixels_per_unit pixels a world unit: a drawing buffer with more rows than
+    // the camera's height in those pixels shows no more of them.
+    canvas_pages(joined.c_str(),
+                 static_cast<double>(assets_.pixels_per_unit() * 2 * engine::Camera::kHalfHeight));
 }
 
 void CanvasPainter::preload_groups(const std::vector<std::string>& now,

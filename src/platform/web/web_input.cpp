@@ -1,8 +1,28 @@
 #include "platform/web/web_input.h"
 
+#include <emscripten.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace platform::web {
+namespace {
+
+// clang-format off
+// Rows the pictures can fill (0 while the page does not know); a test of the old drawing may
+// ask for every device pixel.
+EM_JS(double, page_tallest_px, (), {
+    const page = window.poppoPage;
+    return page && page.canvas && !window.poppoFullRatio ? page.canvas.tallestPx || 0 : 0;
+});
+EM_JS(int, page_upright, (), { return window.poppoPage && window.poppoPage.upright ? 1 : 0; });
+// The canvas may be drawn on by a worker, which then owns its size.
+EM_JS(void, page_canvas_size, (int width, int height), {
+    window.poppoPage.canvas.resize(width, height);
+});
+// clang-format on
+
+}  // namespace
 
 WebInput::WebInput(const char* canvas) : canvas_(canvas) {
     fit_canvas();
@@ -40,13 +60,20 @@ void WebInput::fit_canvas() {
         css_w < 1 || css_h < 1) {
         return;
     }
-    const double ratio = emscripten_get_device_pixel_ratio();
+    // The buffer is as sharp as the screen, the eye or the pictures, whichever is least (never
+    // below one pixel a CSS pixel); the page scales it up smoothly. Filling more pixels than
+    // those hold costs frames and shows nothing more.
+    tallest_px_ = page_tallest_px();
+    double ratio = emscripten_get_device_pixel_ratio();
+    if (tallest_px_ > 0) {
+        ratio = std::min({ratio, kSharpestRatio, std::max(1.0, tallest_px_ / css_h)});
+    }
     const int w = std::max(1, static_cast<int>(std::lround(css_w * ratio)));
     const int h = std::max(1, static_cast<int>(std::lround(css_h * ratio)));
     css_width_ = css_w;
     css_height_ = css_h;
     if (w != width_px_ || h != height_px_) {
-        emscripten_set_canvas_element_size(canvas_, w, h);
+        page_canvas_size(w, h);
         width_px_ = w;
         height_px_ = h;
         resized_ = true;
@@ -89,7 +116,14 @@ void WebInput::lift(double css_x, double css_y) {
     record_pointer();
 }
 
+bool WebInput::hidden() const {
+    return hidden_ || page_upright() != 0;
+}
+
 std::vector<engine::InputEvent> WebInput::take() {
+    if (page_tallest_px() != tallest_px_) {
+        fit_canvas();
+    }
     std::vector<engine::InputEvent> taken;
     if (resized_) {
         taken.push_back(engine::InputEvent::viewport(now(), width_px_, height_px_));

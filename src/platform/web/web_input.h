@@ -15,6 +15,10 @@ namespace platform::web {
 // it lifts.
 class WebInput {
   public:
+    // A CSS pixel is about a 150th of an inch on phones and tablets; an eye at arm's length
+    // tells apart some 300 dots an inch.
+    static constexpr double kSharpestRatio = 2;
+
     // `canvas` is a CSS selector ("#canvas"). Sizes the canvas to fill its box at the device's
     // pixel ratio.
     explicit WebInput(const char* canvas);
@@ -28,7 +32,8 @@ class WebInput {
     std::vector<engine::InputEvent> take();
     int width_px() const { return width_px_; }
     int height_px() const { return height_px_; }
-    bool hidden() const { return hidden_; }
+    // Hidden, or held upright: the ride waits behind the picture that asks to turn the phone.
+    bool hidden() const;
 
   private:
     static EM_BOOL on_touch(int type, const EmscriptenTouchEvent* event, void* self);
@@ -48,6 +53,7 @@ class WebInput {
     const char* canvas_;
     int width_px_ = 1;
     int height_px_ = 1;
+    double tallest_px_ = 0;  // the page's limit on the drawing buffer's rows when last fitted
     double css_width_ = 1;
     double css_height_ = 1;
     bool resized_ = true;

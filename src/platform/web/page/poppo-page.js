@@ -1,10 +1,56 @@
-// The page around the WebAssembly program: files it needs before it starts, the data folder in
-// IndexedDB, the canvas it draws on, its sounds, the first tap, and working offline.
+// The page around the WebAssembly program: one tab plays at a time, the data folder kept in
+// IndexedDB, the files the program needs before it starts, its sounds, the first tap, the offline
+// copy, and a plain picture instead of a spinner when a start fails.
 "use strict";
 
 (function () {
   const started = performance.now();
   const canvasElement = document.getElementById("canvas");
+  const build = JSON.parse(document.getElementById("poppo-build").textContent);
+  const address = new URLSearchParams(location.search);
+
+  // Test switches in the address put the game on a store of its own, never the child's.
+  const TEST_SWITCHES = ["set", "date", "seed", "scene", "dump"];
+  const onTestStore = TEST_SWITCHES.some(function (name) { return address.has(name); });
+
+  // The page's own words follow the game's language rule: the address, else the browser's.
+  const language = (function () {
+    const asked = address.get("lang");
+    if (asked === "ja" || asked === "en") {
+      return asked;
+    }
+    const list = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                   : [navigator.language || ""];
+    for (const tag of list) {
+      const code = String(tag).split(/[-_]/)[0].toLowerCase();
+      if (code === "ja" || code === "en") {
+        return code;
+      }
+    }
+    return "en";
+  })();
+  const WORDS = {
+    en: {
+      download: "The game could not be downloaded. Please check the connection and try again.",
+      saves: "The saved game could not be read. Please try again.",
+      address: "The page's address asks for a setting the game does not have.",
+      program: "The game could not start in this browser.",
+      slow: "The game is taking too long to start. Please try again.",
+      retry: "Try again",
+      busy: "Poppo is already open",
+      testStore: "Test switches in the address: saves are kept apart from the child's",
+    },
+    ja: {
+      download: "ゲームを よみこめませんでした。つうしんを たしかめて もういちど おためしください。",
+      saves: "セーブデータを よみこめませんでした。もういちど おためしください。",
+      address: "ページの アドレスに ゲームに ない せっていが あります。",
+      program: "この ブラウザでは ゲームを はじめられませんでした。",
+      slow: "じかんが かかりすぎています。もういちど おためしください。",
+      retry: "もういちど",
+      busy: "ポッポは もう ひらいて います",
+      testStore: "アドレスに テスト用の せってい: セーブは こどもの ものと べつです",
+    },
+  }[language];
 
   function fetchOk(address) {
     return fetch(address).then(function (response) {
@@ -15,102 +61,23 @@
     });
   }
 
-  // --- Pictures: atlas pages fetched when first drawn from, decoded off the main thread. ---
-  const canvas = {
-    pages: [],
-    context: null,
-    missing: 0,
-    complete: false,  // the last frame drew something, and every picture of it
-    tinted: new Map(),
-    setPages: function (addresses) {
-      performance.mark("poppo-main");
-      this.pages = addresses.map(function (address) {
-        return { address: address, image: null, asked: false };
-      });
-    },
-    afterFirstFrame: [],
-    fetchAfterFirstFrame: function (index) {
-      if (page_.firstFrameMs !== null) {
-        this.fetchPage(index);
-      } else {
-        this.afterFirstFrame.push(index);
-      }
-    },
-    fetchPage: function (index) {
-      const page = this.pages[index];
-      if (!page || page.asked) {
-        return;
-      }
-      page.asked = true;
-      fetchOk(page.address)
-        .then(function (response) { return response.blob(); })
-        .then(function (blob) { return createImageBitmap(blob); })
-        .then(function (image) { page.image = image; })
-        .catch(function (error) {
-          console.warn("poppo: cannot load " + page.address + " (" + error.message + ")");
-          setTimeout(function () { page.asked = false; }, 2000);
-        });
-    },
-    // Multiplies a sprite by a colour once, then keeps the result.
-    tint: function (image, sx, sy, sw, sh, r, g, b) {
-      const key = image.__id + ":" + sx + ":" + sy + ":" + sw + ":" + sh + ":" + r + ":" + g + ":" + b;
-      let made = this.tinted.get(key);
-      if (!made) {
-        made = document.createElement("canvas");
-        made.width = sw;
-        made.height = sh;
-        const c = made.getContext("2d");
-        c.drawImage(image, sx, sy, sw, sh, 0, 0, sw, sh);
-        c.globalCompositeOperation = "multiply";
-        c.fillStyle = "rgb(" + Math.round(r * 255) + "," + Math.round(g * 255) + "," + Math.round(b * 255) + ")";
-        c.fillRect(0, 0, sw, sh);
-        c.globalCompositeOperation = "destination-in";
-        c.drawImage(image, sx, sy, sw, sh, 0, 0, sw, sh);
-        this.tinted.set(key, made);
-      }
-      return made;
-    },
-    draw: function (values, count, slots) {
-      if (!this.context) {
-        this.context = canvasElement.getContext("2d", { alpha: false });
-      }
-      const c = this.context;
-      c.setTransform(1, 0, 0, 1, 0, 0);
-      c.globalAlpha = 1;
-      c.fillStyle = "rgb(191,230,255)";
-      c.fillRect(0, 0, canvasElement.width, canvasElement.height);
-      let missing = 0;
-      for (let i = 0; i < count; ++i) {
-        const v = i * slots;
-        const page = this.pages[values[v]];
-        if (!page || !page.image) {
-          this.fetchPage(values[v]);
-          ++missing;
-          continue;
-        }
-        let image = page.image;
-        let sx = values[v + 1], sy = values[v + 2];
-        const sw = values[v + 3], sh = values[v + 4];
-        const r = values[v + 15], g = values[v + 16], b = values[v + 17];
-        if (r < 1 || g < 1 || b < 1) {
-          image.__id = image.__id || values[v] + 1;
-          image = this.tint(image, sx, sy, sw, sh, r, g, b);
-          sx = 0;
-          sy = 0;
-        }
-        const cos = Math.cos(values[v + 11]), sin = Math.sin(values[v + 11]);
-        const fx = values[v + 12] ? -1 : 1, fy = values[v + 13] ? -1 : 1;
-        c.globalAlpha = values[v + 14];
-        c.setTransform(cos * fx, sin * fx, -sin * fy, cos * fy, values[v + 5], values[v + 6]);
-        c.drawImage(image, sx, sy, sw, sh, -values[v + 9], -values[v + 10], values[v + 7], values[v + 8]);
-      }
-      this.missing = missing;
-      this.complete = count > 0 && missing === 0;
-      if (this.complete && page_.firstFrameMs === null && page_.presented) {
-        page_.firstFrameDrawn();
-      }
-    },
-  };
+  // --- A start that fails: a picture, one line of why, and a button to try again. ---
+  let startFailed = false;
+  function fail(kind, detail) {
+    console.error("poppo: cannot start (" + (detail || kind) + ")");
+    if (startFailed) {
+      return;
+    }
+    startFailed = true;
+    document.getElementById("failed-why").textContent = WORDS[kind] || WORDS.program;
+    const retry = document.getElementById("retry");
+    retry.textContent = WORDS.retry;
+    retry.addEventListener("click", function () { location.reload(); });
+    document.body.classList.add("failed");
+  }
+
+  // --- Pictures: the painter of poppo-draw.js, told about the first frame. ---
+  const canvas = new window.poppoDraw.Painter(canvasElement, null);
 
   // --- Sounds: each clip fetched and decoded once; browsers keep sound off until a touch. ---
   const audio = {
@@ -118,6 +85,8 @@
     clips: new Map(),
     voices: new Map(),
     paused: false,
+    touched: false,  // sound waits for the first touch, even where a browser would not
+    started: 0,  // sounds that have begun, for the tests
     // A one-shot whose clip arrives later than this no longer belongs to its moment.
     lateMs: 300,
     make: function () {
@@ -127,6 +96,9 @@
           return null;
         }
         this.context = new Context();
+        if (!this.touched) {
+          this.context.suspend().catch(function () {});
+        }
       }
       return this.context;
     },
@@ -168,7 +140,7 @@
       const start = function () {
         const late = !loop && performance.now() - voice.asked > self.lateMs;
         // A one-shot while sound is still locked would only pile up for the first touch.
-        const silent = !loop && context.state !== "running";
+        const silent = !loop && (context.state !== "running" || !self.touched);
         if (voice.ended || !clip.buffer || late || silent) {
           voice.ended = true;
           voices.delete(id);
@@ -183,6 +155,7 @@
           voices.delete(id);
         };
         source.start();
+        ++self.started;
         voice.source = source;
       };
       if (clip.buffer || clip.failed) {
@@ -208,11 +181,12 @@
     },
     pause: function (paused) {
       this.paused = paused;
-      if (this.context) {
+      if (this.context && (paused || this.touched)) {
         (paused ? this.context.suspend() : this.context.resume()).catch(function () {});
       }
     },
     unlock: function () {
+      this.touched = true;
       const context = this.make();
       if (context && !this.paused && context.state !== "running") {
         context.resume().catch(function () {});
@@ -220,34 +194,273 @@
     },
   };
 
-  // --- The data folder: IndexedDB behind /data; a save is done once the database has it. ---
-  const storage = {
+
+  // --- The data folder: kept in IndexedDB, in the layout Emscripten's IDBFS used (one entry per
+  // file or folder under its full path), so saves made by earlier builds still load. A save
+  // counts as done once its transaction has completed. ---
+  const keeper = {
+    database: onTestStore ? "/data-test" : "/data",
+    marker: onTestStore ? "poppo-saved-test" : "poppo-saved",
+    folder: "/data",
+    db: null,
     asked: 0,
     done: 0,
     busy: false,
+    failing: false,   // the last save was refused or got no answer; it is being tried again
+    off: false,       // this visit keeps nothing: the store could not be read
     failures: 0,
+    attempt: 0,
+    retry: null,
+    persistent: null,
+    VERSION: 21,
+    STORE: "FILE_DATA",
+    OPEN_MS: 5000,
+    READ_MS: 8000,
+    WRITE_MS: 8000,
+
+    // Settles `promise`, or fails after `ms`; `late` gets what comes after that.
+    bounded: function (promise, ms, what, late) {
+      return new Promise(function (resolve, reject) {
+        let over = false;
+        const timer = setTimeout(function () {
+          over = true;
+          reject(new Error(what + ": no answer in " + ms / 1000 + " s"));
+        }, ms);
+        promise.then(function (value) {
+          clearTimeout(timer);
+          if (over) {
+            if (late) {
+              late(value);
+            }
+          } else {
+            resolve(value);
+          }
+        }, function (error) {
+          clearTimeout(timer);
+          reject(error);
+        });
+      });
+    },
+
+    open: function () {
+      if (this.db) {
+        return Promise.resolve(this.db);
+      }
+      const self = this;
+      const opening = new Promise(function (resolve, reject) {
+        if (!window.indexedDB) {
+          reject(new Error("this browser has no IndexedDB"));
+          return;
+        }
+        let request;
+        try {
+          request = indexedDB.open(self.database, self.VERSION);
+        } catch (error) {
+          reject(error);
+          return;
+        }
+        request.onupgradeneeded = function () {
+          const db = request.result;
+          const store = db.objectStoreNames.contains(self.STORE)
+            ? request.transaction.objectStore(self.STORE) : db.createObjectStore(self.STORE);
+          if (!store.indexNames.contains("timestamp")) {
+            store.createIndex("timestamp", "timestamp", { unique: false });
+          }
+        };
+        request.onsuccess = function () {
+          const db = request.result;
+          const forget = function () {
+            if (self.db === db) {
+              self.db = null;
+            }
+          };
+          db.onversionchange = function () { db.close(); forget(); };
+          db.onclose = forget;
+          resolve(db);
+        };
+        request.onerror = function (event) {
+          event.preventDefault();
+          reject(request.error || new Error("IndexedDB would not open"));
+        };
+      });
+      return this.bounded(opening, this.OPEN_MS, "opening IndexedDB", function (db) { db.close(); })
+        .then(function (db) {
+          self.db = db;
+          return db;
+        });
+    },
+
+    // The stored files, as [path, entry] pairs.
+    read: function () {
+      const self = this;
+      return this.open().then(function (db) {
+        return self.bounded(new Promise(function (resolve, reject) {
+          const transaction = db.transaction([self.STORE], "readonly");
+          const store = transaction.objectStore(self.STORE);
+          const keys = store.getAllKeys();
+          const values = store.getAll();
+          transaction.oncomplete = function () {
+            resolve(keys.result.map(function (key, i) { return [key, values.result[i]]; }));
+          };
+          transaction.onabort = function () {
+            reject(transaction.error || new Error("the read was cut short"));
+          };
+        }), self.READ_MS, "reading IndexedDB");
+      });
+    },
+
+    // Puts what was read into the data folder; only plain paths inside it.
+    populate: function (FS, entries) {
+      const inside = this.folder + "/";
+      for (const [path, entry] of entries) {
+        if (typeof path !== "string" || !path.startsWith(inside) || !entry ||
+            path.split("/").some(function (part, i) { return i > 0 && (part === "" || part === "." || part === ".."); })) {
+          console.warn("poppo: a stored entry outside the data folder is ignored");
+          continue;
+        }
+        if (entry.contents instanceof Uint8Array) {
+          FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+          FS.writeFile(path, entry.contents);
+          if (entry.timestamp instanceof Date) {
+            FS.utime(path, entry.timestamp.getTime(), entry.timestamp.getTime());
+          }
+        } else if (FS.isDir(entry.mode)) {
+          FS.mkdirTree(path);
+        }
+      }
+    },
+
+    // Every file and folder of the data folder, as stored.
+    collect: function (FS) {
+      const entries = [];
+      const walk = function (folder) {
+        for (const name of FS.readdir(folder)) {
+          if (name === "." || name === "..") {
+            continue;
+          }
+          const path = folder + "/" + name;
+          const stat = FS.stat(path);
+          if (FS.isDir(stat.mode)) {
+            entries.push([path, { timestamp: stat.mtime, mode: stat.mode }]);
+            walk(path);
+          } else if (FS.isFile(stat.mode)) {
+            entries.push([path, { timestamp: stat.mtime, mode: stat.mode,
+                                  contents: FS.readFile(path) }]);
+          }
+        }
+      };
+      walk(this.folder);
+      return entries;
+    },
+
+    write: function (entries) {
+      const self = this;
+      return this.open().then(function (db) {
+        let transaction = null;
+        const writing = new Promise(function (resolve, reject) {
+          transaction = db.transaction([self.STORE], "readwrite");
+          const store = transaction.objectStore(self.STORE);
+          store.clear();
+          for (const [path, entry] of entries) {
+            store.put(entry, path);
+          }
+          transaction.oncomplete = function () { resolve(); };
+          // A refused put aborts the whole transaction: the stored copy stays as it was.
+          transaction.onabort = function () {
+            reject(transaction.error || new Error("the save was refused"));
+          };
+        });
+        return self.bounded(writing, self.WRITE_MS, "saving").catch(function (error) {
+          try {
+            transaction.abort();
+          } catch (already) { /* over */ }
+          // A connection that answers nothing is dropped; the next try opens a new one.
+          db.close();
+          if (self.db === db) {
+            self.db = null;
+          }
+          throw error;
+        });
+      });
+    },
+
     persist: function (change) {
       this.asked = Math.max(this.asked, change);
       this.run();
     },
+
     run: function () {
-      if (this.busy || this.done >= this.asked) {
+      if (this.off || this.busy || this.done >= this.asked) {
         return;
       }
+      clearTimeout(this.retry);
+      this.retry = null;
       this.busy = true;
       const target = this.asked;
       const self = this;
-      Module.FS.syncfs(false, function (error) {
-        self.busy = false;
-        if (error) {
+      let entries;
+      try {
+        entries = this.collect(Module.FS);
+      } catch (error) {
+        entries = null;
+      }
+      (entries ? this.write(entries) : Promise.reject(new Error("the data folder cannot be read")))
+        .then(function () {
+          self.busy = false;
+          self.done = Math.max(self.done, target);
+          if (self.failing) {
+            console.info("poppo: saves are kept again");
+          }
+          self.failing = false;
+          self.attempt = 0;
+          self.markSaved();
+          self.askToPersist();
+          self.run();
+        }, function (error) {
+          self.busy = false;
           ++self.failures;
-          console.warn("poppo: the browser would not keep the save (" + error + "); trying again");
-          setTimeout(function () { self.run(); }, 1000);
-          return;
-        }
-        self.done = target;
-        self.run();
-      });
+          if (!self.failing) {
+            console.warn("poppo: the browser would not keep the save (" + error.message + "); trying again");
+          }
+          self.failing = true;
+          // A later change tries at once; without one, the same save is tried again, less often.
+          const wait = Math.min(30000, 1000 * Math.pow(2, self.attempt++));
+          self.retry = setTimeout(function () {
+            self.retry = null;
+            self.run();
+          }, wait);
+        });
+    },
+
+    // A save once kept here: a later read that fails is then not a first launch.
+    markSaved: function () {
+      try {
+        localStorage.setItem(this.marker, "1");
+      } catch (error) { /* no local storage either: nothing to remember it by */ }
+    },
+    hasSaved: function () {
+      try {
+        return localStorage.getItem(this.marker) === "1";
+      } catch (error) {
+        return false;
+      }
+    },
+
+    askToPersist: function () {
+      if (this.persistent !== null || !navigator.storage || !navigator.storage.persist) {
+        return;
+      }
+      const self = this;
+      this.persistent = false;
+      navigator.storage.persisted()
+        .then(function (already) { return already || navigator.storage.persist(); })
+        .then(function (granted) { self.persistent = granted; })
+        .catch(function () { /* the browser decides */ });
+    },
+
+    // True while what the game saves is not being kept.
+    notKept: function () {
+      return this.off || this.failing;
     },
   };
 
@@ -270,51 +483,167 @@
     document.addEventListener(name, firstTouch, { passive: true });
   });
 
-  // --- Everything else goes into the offline cache in the background, so that the next start
-  // works without a network, whatever this visit happened to show. ---
-  const CACHE = "poppo-v1";
-  function fetchTheRest() {
-    if (!window.caches) {
-      return;
-    }
-    const manifest = page_.manifest || {};
-    const sounds = manifest.sounds || {};
-    const addresses = []
-      .concat((manifest.atlases || []).map(function (name) { return "assets/" + name; }))
-      .concat(Object.keys(sounds).map(function (name) { return "assets/" + sounds[name]; }))
-      .concat((page_.pages || []).map(function (name) { return "data/" + name; }));
-    caches.open(CACHE).then(function (cache) {
-      // A few at a time: the game keeps the bandwidth it needs, and hundreds of small pictures
-      // do not queue behind one another.
-      const next = function () {
-        const address = addresses.shift();
-        if (address === undefined) {
-          return Promise.resolve();
-        }
-        return cache.match(address).then(function (found) {
-          return found ? null : cache.add(address);
-        }).then(next);
+
+  // --- The offline copy: this build's files in the worker's cache for this build. The page
+  // fills it once the first ride has settled, never while the browser asks to save data, and
+  // says it works offline only when every file is there. ---
+  const offline = {
+    cache: "poppo-" + build.id,
+    ready: false,       // every file of the build is in the cache
+    missing: {},        // part -> how many of its files the cache lacks
+    filling: false,
+    nextFill: 0,        // a fill that left files out is tried again after a while
+    filledFrom: null,   // when the first fill began
+    checked: null,
+    // The build's files by part: what a start needs, pictures, sounds, the bundled pages.
+    parts: function () {
+      const manifest = page_.manifest || {};
+      const inAssets = function (name) { return "assets/" + name; };
+      return {
+        start: build.core,
+        pictures: (manifest.atlases || []).map(inAssets),
+        sounds: Object.keys(manifest.sounds || {}).map(function (clip) { return inAssets(manifest.sounds[clip]); }),
+        pages: Object.keys(build.pages).map(function (name) { return build.pages[name]; }),
       };
-      return Promise.all([next(), next(), next()]);
-    }).then(function () { page_.cached = true; })
-      .catch(function (error) { console.warn("poppo: offline copy incomplete (" + error.message + ")"); });
-  }
+    },
+    saveData: function () {
+      return !!(navigator.connection && navigator.connection.saveData);
+    },
+    // Counts what the cache lacks; nothing when there is no worker's cache for this build.
+    check: function () {
+      const self = this;
+      if (!window.caches || !page_.manifest) {
+        return Promise.resolve(false);
+      }
+      this.checked = caches.has(this.cache).then(function (kept) {
+        if (!kept) {
+          return false;
+        }
+        return caches.open(self.cache).then(function (cache) { return cache.keys(); }).then(function (requests) {
+          const held = new Set(requests.map(function (request) { return new URL(request.url).pathname; }));
+          const parts = self.parts();
+          const missing = {};
+          let all = true;
+          Object.keys(parts).forEach(function (part) {
+            const lacking = parts[part].filter(function (name) {
+              return !held.has(new URL(name, location.href).pathname);
+            }).length;
+            if (lacking) {
+              missing[part] = lacking;
+              all = false;
+            }
+          });
+          self.missing = missing;
+          self.ready = all;
+          return true;
+        });
+      }).catch(function () { return false; });
+      return this.checked;
+    },
+    fill: function () {
+      if (this.filling || this.ready || this.saveData() || !navigator.onLine ||
+          performance.now() < this.nextFill) {
+        return;
+      }
+      this.filling = true;
+      const self = this;
+      const parts = this.parts();
+      const names = [].concat(parts.start, parts.pictures, parts.sounds, parts.pages);
+      this.check().then(function (kept) {
+        if (!kept) {
+          return;  // no worker has made this build's cache yet
+        }
+        self.nextFill = performance.now() + 30000;
+        self.filledFrom = self.filledFrom === null ? performance.now() : self.filledFrom;
+        return caches.open(self.cache).then(function (cache) {
+          return cache.keys().then(function (requests) {
+            const held = new Set(requests.map(function (request) { return new URL(request.url).pathname; }));
+            const wanted = names.filter(function (name) { return !held.has(new URL(name, location.href).pathname); });
+            // A few at a time, so the game keeps the bandwidth it needs.
+            const next = function () {
+              const name = wanted.shift();
+              if (name === undefined || self.saveData()) {
+                return Promise.resolve();
+              }
+              return fetchOk(name).then(function (response) { return cache.put(name, response); }).then(next);
+            };
+            return Promise.all([next(), next(), next()]);
+          });
+        });
+      }).catch(function (error) {
+        console.warn("poppo: the offline copy is not complete (" + error.message + ")");
+      }).then(function () {
+        self.filling = false;
+        return self.check();
+      });
+    },
+    // Starts filling once frames have come whole for a while and no sheet is being read.
+    watch: function () {
+      const self = this;
+      let quietSince = null;
+      const tick = function () {
+        const now = performance.now();
+        const quiet = canvas.complete && !canvas.reading();
+        quietSince = quiet ? (quietSince === null ? now : quietSince) : null;
+        if (!self.ready && quietSince !== null && now - quietSince > 3000 &&
+            now - page_.firstFrameMs > 15000) {
+          self.fill();
+        }
+        if (!self.ready) {
+          setTimeout(tick, 1000);
+        }
+      };
+      this.check().then(tick);
+      window.addEventListener("online", function () { self.check(); });
+      window.addEventListener("offline", function () { self.check(); });
+    },
+    // Parts an offline start lacks, by name.
+    lacking: function () {
+      if (navigator.onLine || this.ready) {
+        return [];
+      }
+      return ["pictures", "sounds", "pages"].filter(function (part) { return this.missing[part]; }, this);
+    },
+  };
+
+  // What the game shows in the grown-ups' corner, as bits: saves not kept; pictures, sounds and
+  // pages an offline start lacks.
+  const NOTES = { savesNotKept: 1, pictures: 2, sounds: 4, pages: 8 };
 
   const page_ = {
+    build: build,
     canvas: canvas,
     audio: audio,
-    storage: storage,
+    storage: keeper,
+    offline: offline,
+    onTestStore: onTestStore,
     manifest: null,
     pages: [],
     presented: false,
-    cached: false,
     firstFrameMs: null,
+    upright: false,
     // Running sums of what frames cost, for measuring in the browser.
     cost: { frames: 0, stepMs: 0, renderMs: 0 },
     frameCost: function (stepMs, renderMs) {
       this.cost.frames += 1;
       this.cost.stepMs += stepMs;
       this.cost.renderMs += renderMs;
+    },
+    notes: function () {
+      let bits = keeper.notKept() ? NOTES.savesNotKept : 0;
+      for (const part of offline.lacking()) {
+        bits |= NOTES[part];
+      }
+      return bits;
+    },
+    // The program could not start: why, in its own words, and the kind the page words it by.
+    startFailed: function (kind, detail) {
+      fail(kind, detail);
+    },
+    sheetFailed: function () {
+      if (!navigator.onLine) {
+        offline.check();
+      }
     },
     // The program has drawn its first frame; the first frame counts once one shows something
     // and no picture of it is missing.
@@ -331,58 +660,192 @@
       }
       this.firstFrameMs = performance.now();
       document.body.classList.add("running");
-      canvas.afterFirstFrame.forEach(function (index) { canvas.fetchPage(index); });
-      canvas.afterFirstFrame = [];
-      setTimeout(fetchTheRest, 1500);
+      canvas.firstFrameShown();
+      offline.watch();
     },
   };
+  canvas.page = page_;
   window.poppoPage = page_;
 
-  // --- Before main(): the data folder read back, the manifest and settings in place. ---
-  function prepare() {
-    performance.mark("poppo-prerun");
-    const FS = Module.FS;
-    FS.mkdir("/data");
-    FS.mount(FS.filesystems.IDBFS, {}, "/data");
-    Module.addRunDependency("poppo-data");
-    FS.syncfs(true, function (error) {
-      if (error) {
-        console.warn("poppo: the browser's saved data could not be read (" + error + ")");
-      }
-      performance.mark("poppo-data-read");
-      Module.removeRunDependency("poppo-data");
-    });
-    FS.mkdirTree("/game/assets");
-    FS.mkdirTree("/game/data");
-    Module.addRunDependency("poppo-files");
-    Promise.all([
-      fetchOk("assets/manifest.json").then(function (r) { return r.text(); }),
-      fetchOk("data/settings.json").then(function (r) { return r.text(); }),
-      fetchOk("data/pages.json").then(function (r) { return r.json(); }),
-    ])
-      .then(function (files) {
-        FS.writeFile("/game/assets/manifest.json", files[0]);
-        FS.writeFile("/game/data/settings.json", files[1]);
-        page_.manifest = JSON.parse(files[0]);
-        page_.pages = files[2];
-        // Stand-ins, so the address rule finds the bundled pages; they are served beside the game.
-        files[2].forEach(function (name) { FS.writeFile("/game/data/" + name, ""); });
-      })
-      .catch(function (error) {
-        console.error("poppo: cannot start (" + error.message + ")");
-      })
-      .then(function () {
-        performance.mark("poppo-files-read");
-        Module.removeRunDependency("poppo-files");
-      });
+  // Upright, the ride waits behind the picture that asks to turn the phone.
+  const portrait = window.matchMedia("(orientation: portrait)");
+  page_.upright = portrait.matches;
+  portrait.addEventListener("change", function () { page_.upright = portrait.matches; });
+
+  if (onTestStore) {
+    document.getElementById("test-store").textContent = WORDS.testStore;
+    document.body.classList.add("test-store");
   }
 
-  window.Module = {
-    canvas: canvasElement,
-    preRun: [prepare],
-    print: function (text) { console.log(text); },
-    printErr: function (text) { console.error(text); },
-  };
+  // --- Another tab has the game: its panel and words, drawn from the game's own sheets. ---
+  function showBusy() {
+    document.body.classList.add("busy");
+    document.getElementById("busy-words").textContent = WORDS.busy;
+    const notice = document.getElementById("notice");
+    fetchOk(build.manifest).then(function (response) { return response.json(); }).then(function (manifest) {
+      const pictures = ["popup_panel", "txt_busy_" + language].map(function (name) {
+        const frame = manifest.sprites[name];
+        if (!frame) {
+          throw new Error("no picture " + name);
+        }
+        return fetchOk("assets/" + manifest.atlases[frame.atlas])
+          .then(function (response) { return response.blob(); })
+          .then(function (blob) { return createImageBitmap(blob); })
+          .then(function (sheet) { return { frame: frame, sheet: sheet }; });
+      });
+      return Promise.all(pictures).then(function (loaded) {
+        const draw = function () {
+          const ratio = window.devicePixelRatio || 1;
+          notice.width = Math.round(notice.clientWidth * ratio);
+          notice.height = Math.round(notice.clientHeight * ratio);
+          const c = notice.getContext("2d");
+          c.fillStyle = "#bfe6ff";
+          c.fillRect(0, 0, notice.width, notice.height);
+          // The game's scale: its pictures hold 100 pixels a unit, ten units a screen high.
+          const scale = notice.height / (manifest.pixels_per_unit * 10);
+          for (const picture of loaded) {
+            const f = picture.frame;
+            const w = f.w * scale, h = f.h * scale;
+            c.drawImage(picture.sheet, f.x, f.y, f.w, f.h, notice.width / 2 - f.pivot[0] * w,
+                        notice.height / 2 - (1 - f.pivot[1]) * h, w, h);
+          }
+        };
+        draw();
+        window.addEventListener("resize", draw);
+      });
+    }).catch(function (error) {
+      console.warn("poppo: the notice is shown in plain words (" + error.message + ")");
+      document.body.classList.add("plain");
+    });
+  }
+
+  // --- Before main(): the data folder read back, the manifest and settings in place. ---
+  function boot() {
+    // A measurement may ask for WebGL or the 2D canvas, or for drawing on the page, to see what
+    // each costs.
+    canvas.start(window.poppoDrawOnPage ? null : build.draw, window.poppoDrawWith);
+    // Made now, locked until the first touch, so clips can be decoded before it.
+    audio.make();
+    // A start that hangs (a download that never ends) is a failed start too.
+    const startWaitMs = window.poppoStartWaitMs || 60000;
+    const watchdog = setTimeout(function () {
+      if (!performance.getEntriesByName("poppo-main").length) {
+        fail("slow", "no start after " + startWaitMs / 1000 + " s");
+      }
+    }, startWaitMs);
+    // Read at once, alongside the downloads; a failed read where a save was kept before is not
+    // taken for a first launch.
+    const stored = keeper.read().catch(function (error) {
+      keeper.off = true;
+      if (keeper.hasSaved()) {
+        throw Object.assign(error, { kind: "saves" });
+      }
+      console.warn("poppo: the browser keeps no saves here (" + error.message + "); the game plays without them");
+      return [];
+    });
+    const files = Promise.all([
+      fetchOk(build.manifest).then(function (r) { return r.text(); }),
+      fetchOk(build.settings).then(function (r) { return r.text(); }),
+    ]);
+
+    function prepare() {
+      performance.mark("poppo-prerun");
+      const FS = Module.FS;
+      FS.mkdir(keeper.folder);
+      Module.addRunDependency("poppo-data");
+      stored.then(function (entries) {
+        keeper.populate(FS, entries);
+        performance.mark("poppo-data-read");
+        Module.removeRunDependency("poppo-data");
+      }, function (error) {
+        fail(error.kind || "saves", error.message);
+      });
+      FS.mkdirTree("/game/assets");
+      FS.mkdirTree("/game/data");
+      Module.addRunDependency("poppo-files");
+      files.then(function (texts) {
+        FS.writeFile("/game/assets/manifest.json", texts[0]);
+        FS.writeFile("/game/data/settings.json", texts[1]);
+        page_.manifest = JSON.parse(texts[0]);
+        page_.pages = Object.keys(build.pages);
+        // Stand-ins, so the address rule finds the bundled pages; they are served beside the game.
+        page_.pages.forEach(function (name) { FS.writeFile("/game/data/" + name, ""); });
+        performance.mark("poppo-files-read");
+        Module.removeRunDependency("poppo-files");
+      }, function (error) {
+        fail("download", error.message);
+      });
+    }
+
+    window.Module = {
+      canvas: canvasElement,
+      preRun: [prepare],
+      locateFile: function (name) { return name === "poppo.wasm" ? build.wasm : name; },
+      onAbort: function (what) {
+        clearTimeout(watchdog);
+        fail(/fetch|load|wasm/i.test(String(what)) ? "download" : "program", String(what));
+      },
+      print: function (text) { console.log(text); },
+      printErr: function (text) { console.error(text); },
+    };
+    const program = document.createElement("script");
+    program.src = build.program;
+    program.async = true;
+    program.onerror = function () { fail("download", build.program + " did not load"); };
+    document.body.appendChild(program);
+  }
+
+  // A newer build that has all its files waits for the page that holds the game: it takes over
+  // before anything of this build loads, and the page starts again as the newer one.
+  function takeOverIfWaiting() {
+    if (!navigator.serviceWorker || !navigator.serviceWorker.controller) {
+      return Promise.resolve(false);
+    }
+    return navigator.serviceWorker.getRegistration().then(function (registration) {
+      if (!registration || !registration.waiting) {
+        return false;
+      }
+      return new Promise(function (resolve) {
+        const reload = function () { location.reload(); };
+        navigator.serviceWorker.addEventListener("controllerchange", reload);
+        registration.waiting.postMessage({ type: "take-over" });
+        setTimeout(function () {
+          navigator.serviceWorker.removeEventListener("controllerchange", reload);
+          resolve(false);
+        }, 5000);
+      });
+    }).catch(function () { return false; });
+  }
+
+  function play() {
+    document.body.classList.remove("busy");
+    takeOverIfWaiting().then(function (replaced) {
+      if (!replaced) {
+        boot();
+      }
+    });
+  }
+
+  // One tab plays: the lock goes with the tab however it ends, a crash included. A tab turned
+  // away waits in line and starts when the one before it closes.
+  const lock = onTestStore ? "poppo-play-test" : "poppo-play";
+  const forever = function () { return new Promise(function () {}); };
+  if (navigator.locks) {
+    navigator.locks.request(lock, { ifAvailable: true }, function (held) {
+      if (held) {
+        play();
+        return forever();
+      }
+      showBusy();
+      navigator.locks.request(lock, function () {
+        play();
+        return forever();
+      });
+    });
+  } else {
+    // No locks in this browser: it plays, as the desktop does where no lock can be made.
+    play();
+  }
 
   if ("serviceWorker" in navigator) {
     window.addEventListener("load", function () {

@@ -1,46 +1,132 @@
-// Answers from the cache first, so the game starts without a network once it has been opened,
-// and refreshes the cache in the background, so the next start has what the server has now.
+// The offline copy of one build. scripts/package-web puts the build's names in front of this
+// file (BUILD: its id, the core files a start needs and the rest), so every build gets a new
+// worker and a cache of its own. A new build is fetched whole into its own cache while the old
+// one serves; it takes over at the next launch and then drops the old cache, so a page never
+// mixes files of two builds.
 "use strict";
 
-const CACHE = "poppo-v1";
+const PREFIX = "poppo-";
+const CACHE = PREFIX + BUILD.id;
+const ALL = BUILD.core.concat(BUILD.rest);
+const SCOPE = new URL(self.registration.scope);
+const OURS = new Set(ALL.map(function (name) { return new URL(name, SCOPE).pathname; }));
+const PAGE = new URL("./", SCOPE).pathname;
+
+function saveData() {
+  return !!(self.navigator.connection && self.navigator.connection.saveData);
+}
+
+// The cache of an older build, if any: files under the same name are the same bytes there.
+function olderCaches() {
+  return caches.keys().then(function (names) {
+    return names.filter(function (name) { return name.startsWith(PREFIX) && name !== CACHE; });
+  });
+}
+
+function fromOlder(older, name) {
+  let found = Promise.resolve(undefined);
+  older.forEach(function (cacheName) {
+    found = found.then(function (response) {
+      return response || caches.open(cacheName).then(function (cache) { return cache.match(name); });
+    });
+  });
+  return found;
+}
+
+// The page must be this build's: the file is checked for the build's id before it is kept.
+function fetchPage() {
+  return fetch(PAGE, { cache: "no-cache" }).then(function (response) {
+    if (!response.ok) {
+      throw new Error("the page: " + response.status);
+    }
+    return response.clone().text().then(function (text) {
+      if (!text.includes('"id":"' + BUILD.id + '"')) {
+        throw new Error("the page served is of another build");
+      }
+      return response;
+    });
+  });
+}
+
+function fetchFile(name) {
+  return fetch(name).then(function (response) {
+    if (!response.ok) {
+      throw new Error(name + ": " + response.status);
+    }
+    return response;
+  });
+}
+
+// A first visit keeps only what a start needs; the page asks for the rest once the first ride
+// has settled. An update is fetched whole, from the older cache where it can, before it counts.
+// A first install takes the page that made it at once; an update never takes a page that
+// started with another build.
+let first = false;
 
 self.addEventListener("install", function (event) {
-  event.waitUntil(
-    caches.open(CACHE).then(function (cache) {
-      return cache.addAll(["./", "index.html", "poppo-page.js", "poppo.js", "poppo.wasm",
-                           "manifest.webmanifest", "turn.svg", "icon.svg",
-                           "assets/manifest.json", "data/settings.json", "data/pages.json"]);
-    }).then(function () { return self.skipWaiting(); }));
+  event.waitUntil(olderCaches().then(function (older) {
+    first = older.length === 0;
+    const names = older.length && !saveData() ? ALL : BUILD.core;
+    return caches.open(CACHE).then(function (cache) {
+      let next = 0;
+      const one = function () {
+        const name = names[next++];
+        if (name === undefined) {
+          return Promise.resolve();
+        }
+        const got = name === "./"
+          ? fetchPage()
+          : fromOlder(older, name).then(function (kept) { return kept || fetchFile(name); });
+        return got.then(function (response) { return cache.put(name, response); }).then(one);
+      };
+      return Promise.all([one(), one(), one(), one()]);
+    }).catch(function (error) {
+      // Half a build is no use: the next launch tries again.
+      return caches.delete(CACHE).then(function () { throw error; });
+    });
+  }).then(function () {
+    if (!self.registration.active) {
+      return self.skipWaiting();
+    }
+  }));
 });
 
 self.addEventListener("activate", function (event) {
-  event.waitUntil(
-    caches.keys()
-      .then(function (names) {
-        return Promise.all(names.filter(function (name) { return name !== CACHE; })
-          .map(function (name) { return caches.delete(name); }));
-      })
-      .then(function () { return self.clients.claim(); }));
+  event.waitUntil(olderCaches()
+    .then(function (older) { return Promise.all(older.map(function (name) { return caches.delete(name); })); })
+    .then(function () { return first ? self.clients.claim() : undefined; }));
+});
+
+// The page that holds the game asks a waiting build to take over before anything else loads.
+self.addEventListener("message", function (event) {
+  if (event.data && event.data.type === "take-over") {
+    self.skipWaiting();
+  }
 });
 
 self.addEventListener("fetch", function (event) {
   const request = event.request;
-  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) {
+  const url = new URL(request.url);
+  if (request.method !== "GET" || url.origin !== SCOPE.origin) {
     return;
   }
+  const page = request.mode === "navigate" && (url.pathname === PAGE || url.pathname === PAGE + "index.html");
+  if (!page && !OURS.has(url.pathname)) {
+    return;
+  }
+  const name = page ? "./" : request;
   event.respondWith(caches.open(CACHE).then(function (cache) {
-    return cache.match(request, { ignoreSearch: true }).then(function (cached) {
-      const fresh = fetch(request).then(function (response) {
-        if (response.ok) {
-          cache.put(request, response.clone());
+    return cache.match(name, { ignoreSearch: page }).then(function (cached) {
+      if (cached) {
+        return cached;
+      }
+      // Not kept yet: from the network, and kept now that it came (it is this build's by name).
+      return fetch(page ? PAGE : request).then(function (response) {
+        if (response.ok && !page) {
+          cache.put(request, response.clone()).catch(function () { /* full: the page says so */ });
         }
         return response;
       });
-      if (cached) {
-        fresh.catch(function () { /* offline: the cached copy stands */ });
-        return cached;
-      }
-      return fresh;
     });
   }));
 });
