@@ -173,6 +173,7 @@ bool Game::frame() {
 void Game::step() {
     script_.before_frame(elapsed_ + FixedStep::kStep, *runtime_);
     runtime_->frame(static_cast<float>(FixedStep::kStep));
+    audio_.elapse(FixedStep::kStep);
     log_.step_done();
     elapsed_ += FixedStep::kStep;
     ++steps_;

@@ -189,6 +189,14 @@ const std::map<std::string_view, ValueFlag>& value_flags() {
              o.screenshot = std::filesystem::path(v);
              return std::nullopt;
          }},
+        {"--audio-out",
+         [](Options& o, std::string_view v) -> std::optional<Failure> {
+             if (v.empty()) {
+                 return bad_value("--audio-out", "a file", v);
+             }
+             o.audio_out = std::filesystem::path(v);
+             return std::nullopt;
+         }},
     };
     return flags;
 }
@@ -262,6 +270,12 @@ CommandLine parse_command_line(const std::vector<std::string_view>& arguments) {
     if (options.frames && options.seconds) {
         return failed("--frames and --seconds cannot be used together");
     }
+    if (options.audio_out && !options.headless) {
+        return failed("--audio-out records a headless run; add --headless");
+    }
+    if (options.audio_out && options.mute) {
+        return failed("--audio-out and --mute cannot be used together");
+    }
     options.window_given = window_given;
     return result;
 }
@@ -294,6 +308,7 @@ A steam train for small children, in Japanese and English.
   --script FILE          timed input, one action a line (see below)
   --dump FILE.json       write the scene, stores, sounds and log tail after the run
   --screenshot FILE.png  render the last frame to a PNG at the window size
+  --audio-out FILE.wav   headless: write the run's mixed sound to a WAV file (16-bit mono)
   --report-startup       print the time from start to the first presented frame
   --help                 show this text
   --version              show the version

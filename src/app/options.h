@@ -40,6 +40,7 @@ struct Options {
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> dump;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> audio_out;  // headless: the run's mixed sound
     bool report_startup = false;
 };
 

@@ -86,7 +86,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* poppo_dump_json() {
     if (!running.dump_allowed || !running.game) {
         return "null";
     }
-    running.dumped = running.game->dump().dump();
+    // A bad byte in a value becomes U+FFFD rather than an exception that ends the page.
+    running.dumped =
+        running.game->dump().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return running.dumped.c_str();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/templates.h"
 #include "ride/Eki_gage.h"
 #include "ride/GameControllerScript.h"
+#include "ride/TrainChuff.h"
 #include "ride/ride_names.h"
 #include "ride/scenery_layers.h"
 #include "shell/ScreenAnchor.h"
@@ -116,6 +117,10 @@ void build_main_scene_ride(engine::Scene& scene) {
     c.pop = {"pop", "pop"};
     c.pui = {"pui", "pui"};
     fill_scenery(c);
+
+    engine::GameObject& chuff = *scene.create(std::string(ride::objects::kTrainChuff)).get();
+    chuff.add_component<engine::AudioSource>();
+    chuff.add_component<ride::TrainChuff>();
 }
 
 }  // namespace content

@@ -160,7 +160,10 @@ void add_script_folder(engine::Scene& scene) {
     folder.add_component<engine::AudioSource>();
     folder.add_component<shell::Audio_Controller>();
     folder.add_component<shell::ID_Controller>();
-    folder.add_component<shell::SoundSetting>();
+    // Quiet keeps the game's answers to the child and drops the train's running sound; the
+    // sirens, the loudest things on the road, come down further.
+    folder.add_component<shell::SoundSetting>(
+        shell::QuietClips{{"chuff"}, {"siren_0", "siren_1", "siren_2"}});
     folder.add_component<shell::GateLock>();
 }
 

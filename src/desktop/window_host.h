@@ -17,7 +17,7 @@ class Log;
 
 namespace desktop {
 
-// The desktop: an SDL window, SDL_mixer sound (or silence without a device), xdg-open.
+// The desktop: an SDL window, sound on an SDL audio device (or silence without one), xdg-open.
 class WindowHost final : public app::Host {
   public:
     // `fps` caps the frame rate: the rate of the display the window stands in for.

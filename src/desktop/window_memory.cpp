@@ -12,8 +12,9 @@ constexpr std::string_view kY = "window_y";
 constexpr std::string_view kWidth = "window_width";
 constexpr std::string_view kHeight = "window_height";
 constexpr std::string_view kFullscreen = "window_fullscreen";
-// Smaller than this is a window nobody meant to keep.
+// Smaller than this is a window nobody meant to keep; larger than this, SDL opens none.
 constexpr int kSmallest = 160;
+constexpr int kLargest = 16384;
 
 }  // namespace
 
@@ -28,7 +29,8 @@ platform::sdl::WindowOptions window_options(const app::Options& options,
     }
     const int width = preferences.get_int(kWidth, 0);
     const int height = preferences.get_int(kHeight, 0);
-    if (width >= kSmallest && height >= kSmallest) {
+    const auto keepable = [](int side) { return side >= kSmallest && side <= kLargest; };
+    if (keepable(width) && keepable(height)) {
         made.width = width;
         made.height = height;
         if (preferences.has(kX) && preferences.has(kY)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace engine {
@@ -20,20 +21,40 @@ using VoiceId = std::uint64_t;
 class Audio {
   public:
     virtual ~Audio() = default;
-    // Returns 0 when nothing could be played.
-    virtual VoiceId play(const SoundClip& clip, bool loop) = 0;
+    // `gain` scales the clip as mastered (1: as it is). Returns 0 when nothing could be played.
+    virtual VoiceId play(const SoundClip& clip, bool loop, float gain) = 0;
     virtual void stop(VoiceId voice) = 0;
     virtual bool playing(VoiceId voice) const = 0;
     // Pauses everything while the game is hidden.
     virtual void set_paused(bool paused) = 0;
+    // The game's clock moved on by one step. A mixer with a device of its own keeps the device's
+    // time and ignores this; one without keeps time by it, so its voices end as they would.
+    virtual void elapse(double seconds) { (void)seconds; }
 
     // While muted, audio sources start no sound at all (the parents' sound switch); unlike a
     // pause this lasts until it is lifted.
     void set_muted(bool muted) { muted_ = muted; }
     bool muted() const { return muted_; }
 
+    // The level a parent chose, over every sound started from now on, and a gain of its own for
+    // some clips (by asset) at that level. A clip whose gain is 0 is not started at all.
+    void set_volume(float gain) { volume_ = gain; }
+    float volume() const { return volume_; }
+    void set_clip_gain(const std::string& asset, float gain) { clip_gains_[asset] = gain; }
+    void clear_clip_gains() { clip_gains_.clear(); }
+    // What a new play of `clip` sounds at, before the play's own gain; 0 while muted.
+    float level_of(const SoundClip& clip) const {
+        if (muted_) {
+            return 0;
+        }
+        auto found = clip_gains_.find(clip.asset);
+        return volume_ * (found == clip_gains_.end() ? 1.0f : found->second);
+    }
+
   private:
     bool muted_ = false;
+    float volume_ = 1;
+    std::map<std::string, float, std::less<>> clip_gains_;
 };
 
 }  // namespace engine

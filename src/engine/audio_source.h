@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/audio.h"
 #include "engine/component.h"
 
 namespace engine {
 
-// A sound emitter on an object: its own clip (play restarts it, may loop) and one-shot clips
-// that mix with whatever is sounding. Its looping sound ends with the object.
+// A sound emitter on an object: its own clip (may loop; asked for again while it sounds, or on
+// the very next step, it is not started again) and one-shot clips that mix with whatever is
+// sounding. Its looping sound ends with the object.
 class AudioSource final : public Component {
   public:
     AudioSource() = default;
@@ -18,7 +21,8 @@ class AudioSource final : public Component {
 
     void play();
     void stop();
-    void play_one_shot(const engine::SoundClip& shot);
+    // `gain` scales this play on top of the level the parents chose.
+    void play_one_shot(const engine::SoundClip& shot, float gain = 1.0f);
     bool is_playing() const;
 
     engine::SoundClip clip;
@@ -28,6 +32,9 @@ class AudioSource final : public Component {
     engine::Audio* audio() const;
 
     engine::VoiceId voice_ = 0;
+    // The frame step of the latest ask for the own clip, since the last stop.
+    bool asked_ = false;
+    std::uint64_t last_asked_ = 0;
 };
 
 }  // namespace engine

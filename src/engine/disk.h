@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/regular_file.h"
 
@@ -20,7 +22,8 @@ namespace engine {
 //   flush        the file's bytes are durable
 //   close        the handle is released (a closed file keeps its bytes)
 //   rename       atomically makes `to` name what `from` named, replacing whatever `to` was
-//   remove       removes a name (a link itself, never its target)
+//   remove       removes a name: a file, a link itself (never its target) or an empty folder
+//   list         the names in a folder, in no order (ENOENT when it is missing)
 //   flush_folder the names created, renamed and removed in the folder so far are durable
 //   make_folders creates a folder and its parents when missing
 // A power cut keeps what was flushed; unflushed bytes and unflushed names may be lost in any
@@ -41,6 +44,7 @@ class Disk {
     virtual int close(Handle file) = 0;
     virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     virtual int remove(const std::filesystem::path& path) = 0;
+    virtual int list(const std::filesystem::path& folder, std::vector<std::string>& names) = 0;
     virtual int flush_folder(const std::filesystem::path& folder) = 0;
     virtual int make_folders(const std::filesystem::path& folder) = 0;
 };

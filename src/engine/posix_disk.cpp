@@ -1,9 +1,12 @@
 #include "engine/posix_disk.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
+#include <string_view>
 #include <system_error>
 
 namespace engine {
@@ -58,7 +61,28 @@ int PosixDisk::rename(const std::filesystem::path& from, const std::filesystem::
 }
 
 int PosixDisk::remove(const std::filesystem::path& path) {
-    return ::unlink(path.c_str()) == 0 ? 0 : errno;
+    if (::unlink(path.c_str()) == 0) {
+        return 0;
+    }
+    if (errno == EISDIR) {
+        return ::rmdir(path.c_str()) == 0 ? 0 : errno;
+    }
+    return errno;
+}
+
+int PosixDisk::list(const std::filesystem::path& folder, std::vector<std::string>& names) {
+    names.clear();
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), &::closedir);
+    if (!listing) {
+        return errno;
+    }
+    while (const dirent* entry = ::readdir(listing.get())) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.emplace_back(name);
+        }
+    }
+    return 0;
 }
 
 int PosixDisk::flush_folder(const std::filesystem::path& folder) {

@@ -18,6 +18,7 @@ class PosixDisk final : public Disk {
     int close(Handle file) override;
     int rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     int remove(const std::filesystem::path& path) override;
+    int list(const std::filesystem::path& folder, std::vector<std::string>& names) override;
     int flush_folder(const std::filesystem::path& folder) override;
     int make_folders(const std::filesystem::path& folder) override;
 };

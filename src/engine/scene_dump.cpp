@@ -85,4 +85,8 @@ nlohmann::json dump_objects(const Scene& scene) {
     return objects;
 }
 
+std::string dump_text(const nlohmann::json& dump) {
+    return dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
 }  // namespace engine

@@ -18,6 +18,30 @@ std::string words(const char* key, bool japanese) {
     return std::string("txt_") + key + (japanese ? "_ja" : "_en");
 }
 
+const char* sound_words(shell::SoundLevel level) {
+    switch (level) {
+        case shell::SoundLevel::off:
+            return "sound_off";
+        case shell::SoundLevel::quiet:
+            return "sound_quiet";
+        case shell::SoundLevel::normal:
+            break;
+    }
+    return "sound_on";
+}
+
+shell::SoundLevel next_level(shell::SoundLevel level) {
+    switch (level) {
+        case shell::SoundLevel::normal:
+            return shell::SoundLevel::quiet;
+        case shell::SoundLevel::quiet:
+            return shell::SoundLevel::off;
+        case shell::SoundLevel::off:
+            break;
+    }
+    return shell::SoundLevel::normal;
+}
+
 constexpr std::array<shell::LanguageChoice, 3> kLanguages{
     shell::LanguageChoice::device, shell::LanguageChoice::japanese, shell::LanguageChoice::english};
 
@@ -42,7 +66,7 @@ void Parents_page_Script::on_start() {
 void Parents_page_Script::show_state() {
     const bool japanese = shell::japanese_on(scene());
     if (engine::SpriteRenderer* sound = soundWords.get()) {
-        sound->sprite = words(shell::sound_off(scene()) ? "sound_off" : "sound_on", japanese);
+        sound->sprite = words(sound_words(shell::sound_level(scene())), japanese);
     }
     if (engine::SpriteRenderer* ask = askWords.get()) {
         ask->sprite = words(shell::ask_grown_up(scene()) ? "ask_on" : "ask_off", japanese);
@@ -67,12 +91,13 @@ void Parents_page_Script::click_sound() {
     }
 }
 
+// Each tap takes the sound one level down, and from off back to normal.
 void Parents_page_Script::onClickSound() {
-    const bool on = shell::sound_off(scene());
+    const shell::SoundLevel next = next_level(shell::sound_level(scene()));
     if (auto* setting = scene().find_component<shell::SoundSetting>("_ScriptFolder")) {
-        setting->set_sound_on(on);
+        setting->set_level(next);
     } else {
-        shell::set_sound_off(scene(), !on);
+        shell::set_sound_level(scene(), next);
     }
     click_sound();
     show_state();
@@ -121,6 +146,7 @@ void Parents_page_Script::onClickClose() {
 
 void Parents_page_Script::visit_fields(engine::FieldVisitor& fields) {
     fields.shown("sound_off", shell::sound_off(scene()));
+    fields.shown("sound_level", shell::level_name(shell::sound_level(scene())));
     fields.shown("ask_grown_up", shell::ask_grown_up(scene()));
     fields.shown(
         "language",

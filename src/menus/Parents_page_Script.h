@@ -12,8 +12,9 @@
 
 namespace menus {
 
-// The parents' page, behind the gate: sound, whether every way out of the game asks a grown-up
-// first, the game's language, and the day's play time (with more time for today once it is over).
+// The parents' page, behind the gate: the sound's level (normal, quiet or off), whether every way
+// out of the game asks a grown-up first, the game's language, and the day's play time (with more
+// time for today once it is over).
 // Every choice is kept for later launches and applies at once.
 class Parents_page_Script final : public engine::Component {
   public:

@@ -28,6 +28,7 @@ inline constexpr std::string_view kBackTrack = "Ushiro_Densha";
 inline constexpr std::string_view kSpeedGauge = "speed_Gage";
 inline constexpr std::string_view kSpeedText = "fire_point_txt";
 inline constexpr std::string_view kFirstFireGauge = "Fire_gauge_0";
+inline constexpr std::string_view kTrainChuff = "TrainChuff";
 }  // namespace objects
 
 // Template names and template lists ("sl" holds "sl[0]" .. "sl[14]").

@@ -60,6 +60,8 @@ TEST(CommandLineParser, GoodArgumentLists) {
          [](const Options& o) {
              return o.script == "s.txt" && o.dump == "d.json" && o.screenshot == "a.png";
          }},
+        {{"--headless", "--audio-out", "r.wav"},
+         [](const Options& o) { return o.audio_out == "r.wav"; }},
         {{"--compass", "270"}, [](const Options& o) { return o.compass_heading == 270; }},
         {{"--report-startup"}, [](const Options& o) { return o.report_startup; }},
         // A flag's value may itself look like a flag.
@@ -109,6 +111,10 @@ TEST(CommandLineParser, BadArgumentListsGiveOneLineNamingTheFlagAndValue) {
          "poppo: --fullscreen and --window cannot be used together"},
         {{"--frames", "10", "--seconds", "1"},
          "poppo: --frames and --seconds cannot be used together"},
+        {{"--audio-out", "r.wav"}, "poppo: --audio-out records a headless run; add --headless"},
+        {{"--headless", "--mute", "--audio-out", "r.wav"},
+         "poppo: --audio-out and --mute cannot be used together"},
+        {{"--headless", "--audio-out="}, "poppo: --audio-out: expected a file, got ''"},
     };
     for (const auto& c : cases) {
         const CommandLine command = parse(c.arguments);
@@ -123,10 +129,10 @@ TEST(CommandLineParser, HelpAndVersionWinOverWhatFollows) {
     EXPECT_EQ(app::kVersion, "poppo 0.1.0");
     // Every flag the parser takes is in the usage text.
     for (const char* flag :
-         {"--data-dir", "--assets",     "--lang",       "--date",    "--offline",
-          "--seed",     "--fullscreen", "--window",     "--mute",    "--set",
-          "--scene",    "--headless",   "--fps",        "--frames",  "--seconds",
-          "--script",   "--dump",       "--screenshot", "--compass", "--report-startup"}) {
+         {"--data-dir",   "--assets",         "--lang",     "--date",   "--offline", "--seed",
+          "--fullscreen", "--window",         "--mute",     "--set",    "--scene",   "--headless",
+          "--fps",        "--frames",         "--seconds",  "--script", "--dump",    "--screenshot",
+          "--compass",    "--report-startup", "--audio-out"}) {
         EXPECT_NE(app::usage().find(flag), std::string::npos) << flag;
     }
 }

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "loudness.h"
+
 #ifndef ASSETGEN_PATH
 #error "ASSETGEN_PATH must name the assetgen executable"
 #endif
@@ -561,8 +563,25 @@ TEST_F(AssetgenOutput, SoundsAreShortMonoPcmWithoutClipping) {
                                           (static_cast<unsigned char>(bytes[i + 1]) << 8));
             peak = std::max(peak, std::abs(static_cast<int>(v)));
         }
-        EXPECT_GT(peak, 16000) << clip << " is too quiet";
         EXPECT_LT(peak, 32767) << clip << " clips";
+    }
+}
+
+// No clip stands out: each is heard at one loudness, gated over 400 ms blocks, or over its whole
+// length when it is shorter than one, and none peaks above the ceiling.
+TEST_F(AssetgenOutput, EveryClipIsMasteredToOneLoudness) {
+    ASSERT_GE(manifest_["sounds"].size(), 40u);
+    for (const auto& [clip, file] : manifest_["sounds"].items()) {
+        std::vector<float> samples;
+        double rate = 0;
+        std::size_t clipped = 0;
+        const fs::path path = root_ / "a" / file.get<std::string>();
+        ASSERT_TRUE(loudness::read_wav(path.c_str(), samples, rate, clipped)) << clip;
+        const loudness::Measure m = loudness::measure(samples, rate);
+        const double heard = m.integrated_lufs.value_or(m.whole_lufs);
+        EXPECT_NEAR(heard, -20.0, 1.0) << clip;
+        EXPECT_LE(m.peak_dbfs, -1.0 + 0.01) << clip;
+        EXPECT_EQ(m.integrated_lufs.has_value(), m.seconds >= 0.4) << clip;
     }
 }
 

@@ -68,9 +68,21 @@ TEST_F(WindowMemory, TheCommandLineWinsAndNothingKeptMeansTheDefaults) {
 }
 
 TEST_F(WindowMemory, ANonsenseSizeIsNotKept) {
-    engine::PreferencesStore preferences(file(), log);
-    desktop::remember_window({0, 0, 3, 2, false}, preferences);
-    EXPECT_EQ(desktop::window_options(app::Options{}, preferences).width, 1280);
+    // Too small to mean anything, or larger than SDL opens: either would stop every start.
+    const struct {
+        int width;
+        int height;
+        int expected_width;
+    } cases[] = {
+        {3, 2, 1280},       {159, 600, 1280},   {160, 160, 160},      {16384, 600, 16384},
+        {16385, 600, 1280}, {900, 16385, 1280}, {2000000, 600, 1280},
+    };
+    for (const auto& c : cases) {
+        engine::PreferencesStore preferences(file(), log);
+        desktop::remember_window({0, 0, c.width, c.height, false}, preferences);
+        EXPECT_EQ(desktop::window_options(app::Options{}, preferences).width, c.expected_width)
+            << c.width << "x" << c.height;
+    }
 }
 
 }  // namespace

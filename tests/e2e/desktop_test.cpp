@@ -185,12 +185,71 @@ TEST_F(Desktop, ASecondGameOnTheDesktopShowsItsNoticeAndExitsTwo) {
         in_xvfb(std::string(POPPO_BINARY) + " --mute --data-dir '" + (root / "data").string() +
                 "' --assets '" + POPPO_ASSETS + "' 2>'" + (root / "second-stderr.txt").string() +
                 "' &\npid=$!\n"
-                "xdotool search --sync --name Poppo >/dev/null && echo notice\n"
+                "xdotool search --sync --class poppo >/dev/null && echo notice\n"
                 "wait $pid; echo status=$?\n");
     ::kill(first, SIGKILL);
     e2e::wait_program(first);
     EXPECT_NE(second.out.find("notice"), std::string::npos) << second.out;
     EXPECT_NE(second.out.find("status=2"), std::string::npos) << second.out;
+}
+
+// What a task bar, a window switcher and a dock read off the window: its icon, its name in the
+// game's language, and the class that ties it to the menu entry.
+TEST_F(Desktop, TheWindowShowsItsIconNameAndClass) {
+    need_desktop_tools();
+    if (!have("xprop")) {
+        GTEST_SKIP() << "xprop is not installed (scripts/setup installs it)";
+    }
+    std::string script;
+    for (const char* language : {"ja", "en"}) {
+        script += std::string(POPPO_BINARY) + " --mute --lang " + language + " --data-dir '" +
+                  (root / "data").string() + "' --assets '" + POPPO_ASSETS +
+                  "' --seconds 30 &\npid=$!\n"
+                  "wid=$(xdotool search --sync --class poppo | head -1)\n"
+                  "echo \"== " +
+                  language +
+                  "\"\n"
+                  "xprop -id $wid WM_CLASS _NET_WM_NAME\n"
+                  "xprop -id $wid _NET_WM_ICON | head -1 | cut -c1-40\n"
+                  "kill $pid; wait $pid\n";
+    }
+    const std::string out = in_xvfb(script).out;
+    const std::string ja = out.substr(0, out.find("== en"));
+    const std::string en = out.substr(out.find("== en"));
+    for (const std::string& part : {ja, en}) {
+        EXPECT_NE(part.find("WM_CLASS(STRING) = \"poppo\", \"poppo\""), std::string::npos) << out;
+        EXPECT_NE(part.find("_NET_WM_ICON(CARDINAL) = \tIcon (32 x 32)"), std::string::npos) << out;
+    }
+    EXPECT_NE(
+        ja.find("_NET_WM_NAME(UTF8_STRING) = \"\xe3\x81\xbd\xe3\x81\xa3\xe3\x81\xbd\xe5\x8f\xb7\""),
+        std::string::npos)
+        << out;
+    EXPECT_NE(en.find("_NET_WM_NAME(UTF8_STRING) = \"Poppo\""), std::string::npos) << out;
+    // The menu entry names that class.
+    EXPECT_NE(e2e::read_all(POPPO_DESKTOP_ENTRY).find("\nStartupWMClass=poppo\n"),
+              std::string::npos);
+}
+
+// A closed terminal (SIGHUP) ends the game as SIGTERM does: what it keeps on the way out is kept.
+TEST_F(Desktop, AHangUpEndsTheGameAsTerminateDoes) {
+    need_desktop_tools();
+    std::string script;
+    for (const char* signal : {"TERM", "HUP"}) {
+        script += std::string(POPPO_BINARY) + " --mute --data-dir '" + (root / "data").string() +
+                  "' --assets '" + POPPO_ASSETS + "' --seconds 60 --dump '" +
+                  (root / (std::string(signal) + ".json")).string() +
+                  "' &\npid=$!\n"
+                  "wid=$(xdotool search --sync --class poppo | head -1)\n"
+                  "xdotool windowsize --sync $wid 900 600; sleep 1\n"
+                  "kill -" +
+                  signal + " $pid; wait $pid; echo " + signal + "=$?\n";
+    }
+    const std::string out = in_xvfb(script).out;
+    for (const char* signal : {"TERM", "HUP"}) {
+        EXPECT_NE(out.find(std::string(signal) + "=0"), std::string::npos) << out;
+        const json dump = read_dump(std::string(signal) + ".json");
+        EXPECT_EQ(dump["preferences"]["window_width"], 900) << signal;
+    }
 }
 
 // F11 goes fullscreen and back, random keys do nothing, Ctrl+Q quits with 0, and the window
@@ -202,7 +261,7 @@ TEST_F(Desktop, KeysAndAWindowThatRemembersItself) {
     const std::string script =
         poppo + " --seconds 60 --dump '" + (root / "keys.json").string() +
         "' &\npid=$!\n"
-        "wid=$(xdotool search --sync --name Poppo | head -1)\n"
+        "wid=$(xdotool search --sync --class poppo | head -1)\n"
         "sleep 1\n"
         "xdotool windowfocus --sync $wid\n"
         "xdotool key F11; sleep 1\n"

@@ -75,6 +75,20 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> png_size(const fs::path& 
     return std::pair{big_endian(16), big_endian(20)};
 }
 
+// The store files in `folder` (the save at least) hold what the stores wrote, and nothing was
+// found damaged.
+void expect_store_files_whole(const fs::path& folder) {
+    ASSERT_TRUE(fs::exists(folder / "save.json"));
+    for (const char* name : {"save.json", "preferences.json"}) {
+        if (fs::exists(folder / name)) {
+            EXPECT_FALSE(
+                nlohmann::json::parse(read_all(folder / name), nullptr, false).is_discarded())
+                << name;
+        }
+        EXPECT_FALSE(fs::exists(folder / (std::string(name) + ".bad-1"))) << name;
+    }
+}
+
 TEST_F(Poppo, HelpAndVersionExitZero) {
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
@@ -88,6 +102,9 @@ TEST_F(Poppo, HelpAndVersionExitZero) {
 TEST_F(Poppo, BadInputExitsTwoWithOneClearLine) {
     std::ofstream(root / "script.txt") << "# warm up\nat 1 tap 0 0\nat 2 jump\n";
     const std::string script = (root / "script.txt").string();
+    const std::string assets = (root / "assets").string();
+    const std::string locked = (root / "locked").string();
+    fs::create_directories(root / "locked" / "poppo.lock");
     const struct {
         std::vector<std::string> arguments;
         std::string line;
@@ -121,6 +138,21 @@ TEST_F(Poppo, BadInputExitsTwoWithOneClearLine) {
         {{"--compass", "nan"}, "poppo: --compass: expected degrees from 0 to below 360, got 'nan'"},
         {{"--fps", "1e-300"}, "poppo: --fps: expected a rate from 1 to 1000, got '1e-300'"},
         {{"--lang", "e\nn"}, "poppo: --lang: expected ja or en, got 'e\\x0an'"},
+        // Outside text reaches the terminal without its control characters or broken bytes.
+        {{"--headless", "--assets", "/none\x1b[2J"},
+         "poppo: --assets: cannot read /none\\x1b[2J/manifest.json"},
+        {headless({"--dump", "/none\xff/d.json"}),
+         "poppo: --dump: no folder '/none\\xff' to write into"},
+        // Refused before the run, not after it.
+        {headless({"--dump", "."}), "poppo: --dump: '.' is a folder; name a file to write"},
+        {headless({"--screenshot", assets}),
+         "poppo: --screenshot: '" + assets + "' is a folder; name a file to write"},
+        {{"--headless", "--assets", assets, "--data-dir", "/"},
+         "poppo: --data-dir: '/' is the root of the file system; give the game a folder of its "
+         "own"},
+        {{"--headless", "--assets", assets, "--data-dir", locked},
+         "poppo: data folder '" + locked +
+             "': poppo.lock is a folder; remove it, then start again"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = run(c.arguments);
@@ -183,6 +215,118 @@ TEST_F(Poppo, ScreenshotTakesTheWindowSizeAndFramesEndTheRun) {
     // Five frames of a 30 Hz display are ten steps of 1/60 s.
     EXPECT_EQ(json["frame"], 10);
     EXPECT_NEAR(json["time"].get<double>(), 5.0 / 30.0, 1e-6);
+}
+
+TEST_F(Poppo, AnOutputThatCannotBeWrittenExitsOneAndSaysSo) {
+    for (const char* flag : {"--screenshot", "--dump"}) {
+        const Outcome outcome = run(headless({"--frames", "2", flag, "/dev/full"}));
+        EXPECT_EQ(outcome.status, 1) << flag;
+        std::vector<std::string> said;  // the program's own lines, not the debug build's log
+        for (const std::string& line : lines_of(outcome.err)) {
+            if (line.rfind("poppo: ", 0) == 0) {
+                said.push_back(line);
+            }
+        }
+        ASSERT_EQ(said.size(), 1u) << outcome.err;
+        EXPECT_EQ(said[0].rfind(std::string("poppo: ") + flag + ": cannot write '/dev/full'", 0),
+                  0u)
+            << said[0];
+    }
+}
+
+TEST_F(Poppo, ADumpHoldsTextsThatAreNotUtf8) {
+    const fs::path dump = root / "d.json";
+    const std::string folder = (root / "d\xff\xfe").string();  // names it in its log lines
+    const Outcome outcome =
+        run({"--headless", "--data-dir", folder, "--assets", (root / "assets").string(), "--frames",
+             "2", "--dump", dump.string()});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const auto json = nlohmann::json::parse(read_all(dump), nullptr, false);
+    ASSERT_FALSE(json.is_discarded());
+    bool replaced = false;
+    for (const auto& line : json["log_tail"]) {
+        replaced = replaced || line.get<std::string>().find("d\xef\xbf\xbd") != std::string::npos;
+    }
+    EXPECT_TRUE(replaced) << json["log_tail"].dump();
+}
+
+// A closed standard stream, or a reader of the messages that went away, ends nothing.
+TEST_F(Poppo, StandardStreamsThatAreGoneEndNothing) {
+    const std::string poppo = std::string(POPPO_BINARY) + " --headless --assets '" +
+                              (root / "assets").string() + "' --data-dir '" +
+                              (root / "data").string() + "' --scene MainScene --seconds 2";
+    const Outcome outcome = run(
+        {"-c", poppo + " --dump '" + (root / "closed.json").string() + "' 2>&-; echo closed=$?; " +
+                   poppo + " --dump '" + (root / "piped.json").string() +
+                   "' 2>&1 | true; echo piped=${PIPESTATUS[0]}"},
+        {}, "bash");
+    EXPECT_NE(outcome.out.find("closed=0"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("piped=0"), std::string::npos) << outcome.out;
+    for (const char* name : {"closed.json", "piped.json"}) {
+        EXPECT_FALSE(nlohmann::json::parse(read_all(root / name), nullptr, false).is_discarded())
+            << name;
+    }
+    // No message went into a file the game opened in a closed stream's place: the lock, held
+    // all along, would have taken the number of the closed stderr.
+    expect_store_files_whole(root / "data");
+    EXPECT_EQ(fs::file_size(root / "data" / "poppo.lock"), 0u);
+}
+
+// Without --data-dir the saves go where the XDG rules say.
+TEST_F(Poppo, TheDataFolderFollowsXdgDataHome) {
+    const fs::path home = root / "home";
+    const struct {
+        std::string xdg;
+        fs::path folder;
+    } cases[] = {
+        {(root / "xdg").string(), root / "xdg" / "poppo"},
+        {"", home / ".local" / "share" / "poppo"},          // empty counts as unset
+        {"relative", home / ".local" / "share" / "poppo"},  // a relative one is ignored
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(c.folder);
+        // Through env(1), which can also set a variable to the empty string.
+        const Outcome outcome =
+            run({"HOME=" + home.string(), "XDG_DATA_HOME=" + c.xdg, POPPO_BINARY, "--headless",
+                 "--assets", (root / "assets").string(), "--scene", "MainScene", "--frames", "2"},
+                {}, "env");
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_TRUE(fs::exists(c.folder / "save.json")) << c.xdg;
+        EXPECT_FALSE(fs::exists(root / "relative")) << c.xdg;
+        EXPECT_FALSE(fs::exists(c.folder / "poppo")) << c.xdg;  // the name once, not twice
+    }
+}
+
+// The folder of older versions (the name twice) moves up at the first start, hearts and all.
+TEST_F(Poppo, AnOldDataFolderMovesUpWithItsHearts) {
+    const fs::path folder = root / "xdg" / "poppo";
+    const fs::path old = folder / "poppo";
+    const std::map<std::string, std::string> env = {{"XDG_DATA_HOME", (root / "xdg").string()}};
+    const auto play = [&](std::vector<std::string> more, const std::string& date) {
+        std::vector<std::string> arguments = {"--headless",
+                                              "--assets",
+                                              (root / "assets").string(),
+                                              "--scene",
+                                              "MainScene",
+                                              "--date",
+                                              date,
+                                              "--frames",
+                                              "2",
+                                              "--dump",
+                                              (root / "d.json").string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        const Outcome outcome = run(arguments, env);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        return nlohmann::json::parse(read_all(root / "d.json"))["save_store"]["heartCount"];
+    };
+    play({"--data-dir", old.string()}, "2027-01-01");
+    const auto hearts = play({"--data-dir", old.string()}, "2027-01-02");  // a daily grant more
+    ASSERT_GT(hearts.get<int>(), 8);
+
+    EXPECT_EQ(play({}, "2027-01-02"), hearts);
+    EXPECT_FALSE(fs::exists(old));
+    expect_store_files_whole(folder);
+    EXPECT_EQ(play({}, "2027-01-02"), hearts);  // and once only
 }
 
 TEST_F(Poppo, WithoutADisplayAWindowRunExitsTwoNamingTheWayOut) {

@@ -22,6 +22,9 @@ int FaultyDisk::reach(Stage stage, const std::filesystem::path& temp) const {
     if (ends_with(name, ".bak.tmp") != fault_->on_backup) {
         return 0;
     }
+    if (!fault_->target.empty() && name != fault_->target + ".tmp") {
+        return 0;
+    }
     if (fault_->action == Action::crash) {
         ::_exit(kCrashExitCode);
     }
@@ -36,7 +39,14 @@ engine::Disk::Entry FaultyDisk::entry(const std::filesystem::path& path) {
     return inner_.entry(path);
 }
 
+void FaultyDisk::count_change() {
+    if (++changes_ == crash_before_) {
+        ::_exit(kCrashExitCode);
+    }
+}
+
 int FaultyDisk::create(const std::filesystem::path& path, Handle& file) {
+    count_change();
     const int error = inner_.create(path, file);
     if (error == 0) {
         created_[file] = path;
@@ -45,6 +55,7 @@ int FaultyDisk::create(const std::filesystem::path& path, Handle& file) {
 }
 
 int FaultyDisk::write(Handle file, std::string_view bytes) {
+    count_change();
     const auto created = created_.find(file);
     if (created == created_.end() || !fault_ || fault_->stage != Stage::temp_partly_written) {
         return inner_.write(file, bytes);
@@ -60,6 +71,7 @@ int FaultyDisk::write(Handle file, std::string_view bytes) {
 }
 
 int FaultyDisk::flush(Handle file) {
+    count_change();
     return inner_.flush(file);
 }
 
@@ -69,6 +81,7 @@ int FaultyDisk::close(Handle file) {
 }
 
 int FaultyDisk::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    count_change();
     if (const int error = reach(Stage::temp_written, from); error != 0) {
         return error;
     }
@@ -80,10 +93,16 @@ int FaultyDisk::rename(const std::filesystem::path& from, const std::filesystem:
 }
 
 int FaultyDisk::remove(const std::filesystem::path& path) {
+    count_change();
     return inner_.remove(path);
 }
 
+int FaultyDisk::list(const std::filesystem::path& folder, std::vector<std::string>& names) {
+    return inner_.list(folder, names);
+}
+
 int FaultyDisk::flush_folder(const std::filesystem::path& folder) {
+    count_change();
     if (!last_renamed_.empty()) {
         const std::filesystem::path renamed = std::exchange(last_renamed_, {});
         if (const int error = reach(Stage::renamed, renamed); error != 0) {
@@ -94,6 +113,7 @@ int FaultyDisk::flush_folder(const std::filesystem::path& folder) {
 }
 
 int FaultyDisk::make_folders(const std::filesystem::path& folder) {
+    count_change();
     return inner_.make_folders(folder);
 }
 

@@ -64,13 +64,17 @@ TEST(AudioSourceTest, OneShotsMixAndTheLoopEndsWithTheObject) {
     EXPECT_EQ(world.audio().plays("bell"), 2);
     EXPECT_EQ(world.audio().looping_voices(), 1u);
 
-    source.play();  // restarts, does not stack a second loop
+    source.play();  // sounding already: neither restarted nor stacked
     EXPECT_EQ(world.audio().looping_voices(), 1u);
+    EXPECT_EQ(world.audio().plays("joki"), 1);
+    world.step(3);
+    source.play();  // asked afresh, but still sounding
+    EXPECT_EQ(world.audio().plays("joki"), 1);
 
     source.object().remove();
     world.step();
     EXPECT_EQ(world.audio().looping_voices(), 0u);
-    EXPECT_EQ(world.audio().plays("joki"), 2);
+    EXPECT_EQ(world.audio().plays("joki"), 1);
 }
 
 std::shared_ptr<engine::AnimationGraph> wheel_graph() {

@@ -172,6 +172,14 @@ int SimDisk::flush_folder(const std::filesystem::path&) {
     return 0;
 }
 
+int SimDisk::list(const std::filesystem::path&, std::vector<std::string>& names) {
+    names.clear();
+    for (const auto& [name, id] : names_) {
+        names.push_back(name);
+    }
+    return 0;
+}
+
 int SimDisk::make_folders(const std::filesystem::path&) {
     return 0;
 }

@@ -33,6 +33,7 @@ class SimDisk final : public engine::Disk {
     int close(Handle file) override;
     int rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     int remove(const std::filesystem::path& path) override;
+    int list(const std::filesystem::path& folder, std::vector<std::string>& names) override;
     int flush_folder(const std::filesystem::path& folder) override;
     int make_folders(const std::filesystem::path& folder) override;
 

@@ -354,8 +354,11 @@ TEST_F(Menus, ParentsPageBehindTheGateRemembersItsSwitches) {
     ASSERT_EQ(world.tagged("parents_page"), 1u);
     EXPECT_TRUE(opened().empty());
     ASSERT_TRUE(world.tap_child("parents_page", "sound_btn"));
+    EXPECT_FALSE(world.audio().muted()) << "normal, then quiet";
+    EXPECT_LT(world.audio().volume(), 1.0f);
+    ASSERT_TRUE(world.tap_child("parents_page", "sound_btn"));
     ASSERT_TRUE(world.tap_child("parents_page", "ask_btn"));
-    EXPECT_TRUE(world.audio().muted());
+    EXPECT_TRUE(world.audio().muted()) << "then off";
     const int before = world.audio().plays("pui");
     world.tap_child("parents_page", "close_btn");
     EXPECT_EQ(world.tagged("parents_page"), 0u);
@@ -370,7 +373,8 @@ TEST_F(Menus, ParentsPageBehindTheGateRemembersItsSwitches) {
     ASSERT_EQ(world.tagged("MIRABO_Gate"), 1u) << "the parents' page is always behind the gate";
     answer_gate(true);
     world.tap_child("parents_page", "sound_btn");
-    EXPECT_FALSE(world.audio().muted());
+    EXPECT_FALSE(world.audio().muted()) << "and from off back to normal";
+    EXPECT_FLOAT_EQ(world.audio().volume(), 1.0f);
     world.tap_child("parents_page", "ask_btn");
     world.tap_child("parents_page", "privacy_btn");
     EXPECT_EQ(world.tagged("MIRABO_Gate"), 1u) << "the privacy page is a way out too";

@@ -100,9 +100,9 @@ TEST(DesktopDevice, AsksTheMachineForTheNetworkAtMostOnceASecond) {
 TEST(CountingAudio, CountsEveryPlayByLabelAndPassesCallsThrough) {
     platform::HeadlessAudio inner;
     platform::CountingAudio audio(inner);
-    audio.play({"bell_clip", "bell"}, false);
-    audio.play({"bell_clip", "bell"}, false);
-    const engine::VoiceId loop = audio.play({"engine_clip", ""}, true);
+    audio.play({"bell_clip", "bell"}, false, 1.0f);
+    audio.play({"bell_clip", "bell"}, false, 1.0f);
+    const engine::VoiceId loop = audio.play({"engine_clip", ""}, true, 1.0f);
     audio.set_paused(true);
 
     EXPECT_EQ(audio.counts(), (std::map<std::string, int>{{"bell", 2}, {"engine_clip", 1}}));

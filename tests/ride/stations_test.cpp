@@ -130,7 +130,7 @@ TEST_F(Stations, ApproachSoundStartsPastMinusFortyAndStopsAtTheRunIn) {
     while (station.position().x < -38) {
         ride.world.step();
     }
-    EXPECT_GT(ride.world.audio().plays("Eki_Script.audioSource"), 1);  // afresh each step
+    EXPECT_EQ(ride.world.audio().plays("Eki_Script.audioSource"), 1);  // not afresh each step
     EXPECT_TRUE(source.is_playing());
     const int plays = ride.world.audio().plays("Eki_Script.audioSource");
     while (station.position().x < 0.5f) {
@@ -139,6 +139,26 @@ TEST_F(Stations, ApproachSoundStartsPastMinusFortyAndStopsAtTheRunIn) {
     EXPECT_EQ(ride.world.audio().plays("Eki_Script.audioSource"), plays);
     ride.world.step();
     EXPECT_FALSE(source.is_playing());
+}
+
+// The approach asks for its chime on every step between -50 and -40: the chime plays through
+// once, whether the station crosses that stretch before the chime ends or long after.
+TEST_F(Stations, TheApproachChimePlaysThroughOnceAtAnySpeed) {
+    const std::int64_t chime = 44100 * 7 / 4;  // as long as the generated one
+    ride.world.audio().set_length("eki_melody", chime);
+    leave_start();
+    for (const float speed : {1.0f, 3.0f, 15.0f}) {
+        engine::GameObject& station = drop_station(-80);
+        const int before = ride.world.audio().plays("Eki_Script.audioSource");
+        while (station.position().x < 5) {
+            c().speed_densha = speed;  // the stop at the platform is not what this is about
+            ride.world.step();
+        }
+        EXPECT_EQ(ride.world.audio().plays("Eki_Script.audioSource") - before, 1)
+            << "at speed " << speed;
+        station.remove();
+        ride.world.step();
+    }
 }
 
 TEST_F(Stations, InMasterControllerModeAStationStopsNothingButDrivesTheGauge) {

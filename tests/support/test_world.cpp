@@ -83,6 +83,7 @@ engine::Scene& TestWorld::start_scene(const std::string& name) {
 void TestWorld::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         runtime_->frame(frame_time_);
+        audio_.elapse(frame_time_);
     }
 }
 
@@ -90,6 +91,7 @@ void TestWorld::step_seconds(double seconds) {
     const double until = scene().time() + seconds - 1e-9;
     while (scene().time() < until) {
         runtime_->frame(frame_time_);
+        audio_.elapse(frame_time_);
     }
 }
 

@@ -287,6 +287,44 @@ async function runDevice(browser, server, base, device) {
   const soundAfter = await soundState(page);
   check(soundBefore[0] === "suspended" && soundBefore[1] === 0 && soundAfter === "running",
         "sound is on after the first touch, not before (" + soundBefore[0] + ", " + soundBefore[1] + " played -> " + soundAfter + ")");
+  // However many loud sounds meet, the page's chain holds the mix under -1 dBFS (its first
+  // tenth of a second apart, while the compressor takes hold).
+  const mixPeak = await page.evaluate(async () => {
+    const offline = new OfflineAudioContext(1, 44100, 44100);
+    const into = window.poppoPage.audio.limit(offline);
+    for (let i = 0; i < 12; ++i) {
+      const tone = offline.createOscillator();
+      tone.frequency.value = 200 + 37 * i;
+      tone.connect(into);
+      tone.start();
+    }
+    const samples = (await offline.startRendering()).getChannelData(0);
+    let peak = 0;
+    for (let i = 4410; i < samples.length; ++i) {
+      peak = Math.max(peak, Math.abs(samples[i]));
+    }
+    return peak;
+  });
+  check(mixPeak > 0.5 && mixPeak <= 0.891,
+        "twelve loud sounds together stay under -1 dBFS (peak " + mixPeak.toFixed(3) + ")");
+  // A sound under the ceiling comes through as on the desktop: 3 dB down, nothing more.
+  const quietPeak = await page.evaluate(async () => {
+    const offline = new OfflineAudioContext(1, 44100, 44100);
+    const tone = offline.createOscillator();
+    const level = offline.createGain();
+    level.gain.value = 0.5;
+    tone.connect(level);
+    level.connect(window.poppoPage.audio.limit(offline));
+    tone.start();
+    const samples = (await offline.startRendering()).getChannelData(0);
+    let peak = 0;
+    for (let i = 4410; i < samples.length; ++i) {
+      peak = Math.max(peak, Math.abs(samples[i]));
+    }
+    return peak;
+  });
+  check(Math.abs(quietPeak - 0.354) < 0.02,
+        "a sound under the ceiling is only 3 dB down (peak " + quietPeak.toFixed(3) + ")");
   check(ride.save_store.heartCount === 8, "8 hearts on the first launch, saved");
   check(ride.objects.some((o) => (o.template || "").endsWith(panel)), "the driving panel speaks " + device.locale);
   ride = await waitFor(page, "the ride runs", (s) => component(s, "GameControllerScript").speed_densha > 2);

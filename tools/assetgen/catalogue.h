@@ -59,8 +59,7 @@ struct GlyphDef {
 
 struct SoundDef {
     std::string name;
-    std::function<std::vector<float>()> synth;  // mono samples at 44100 Hz, any peak level
-    float level = 1.0f;  // peak relative to the loudest clips, so dense sounds are not too loud
+    std::function<std::vector<float>()> synth;  // mono samples at 44100 Hz, any level
 };
 
 inline constexpr int kSampleRate = 44100;

@@ -177,7 +177,7 @@ std::map<std::string, std::string> write_sounds(const Catalogue& catalogue, cons
         if (samples.empty()) {
             throw std::runtime_error("sound '" + name + "' is empty");
         }
-        normalise(samples, sound.level);
+        master(samples);
         files[name] = "sounds/" + name + ".wav";
         write_wav(out / files[name], samples);
     }

@@ -70,8 +70,8 @@ Samples lullaby() {
 }  // namespace
 
 void register_bedtime_sounds(Catalogue& catalogue) {
-    // Quieter than the game's other clips: it plays while a child winds down.
-    catalogue.add(SoundDef{"lullaby", lullaby, 0.55f});
+    // Mastered to the game's one loudness like every clip; its softness is in its shape.
+    catalogue.add(SoundDef{"lullaby", lullaby});
 }
 
 }  // namespace assetgen

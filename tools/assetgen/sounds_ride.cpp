@@ -1,5 +1,5 @@
 // Sounds of the driving controls and the stations: the whistle for taking the lever, the
-// lever's notch click and the chime of a station drawing near.
+// lever's notch click, the chime of a station drawing near, and the train's chuff as it runs.
 #include <cmath>
 #include <numbers>
 
@@ -67,12 +67,30 @@ Samples eki_melody() {
     return out;
 }
 
+// One puff of exhaust steam: a breath of soft, dark noise with a little low push at its start,
+// gentle enough to be heard many times a minute.
+Samples chuff() {
+    const double seconds = 0.22;
+    Samples out(sample_count(seconds));
+    Samples noise = white_noise(seconds, 73);
+    BandPass breath(700, 0.9);
+    LowPass dark(1600);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = sample_time(i);
+        const double puff = dark.step(breath.step(noise[i])) * attack_decay(t, 0.012, 0.055);
+        const double push = std::sin(kTwoPi * 85 * t) * attack_decay(t, 0.006, 0.03);
+        out[i] = static_cast<float>(puff * 3.0 + 0.25 * push);
+    }
+    return out;
+}
+
 }  // namespace
 
 void register_ride_sounds(Catalogue& catalogue) {
-    catalogue.add(SoundDef{"fuii", fuii, 1.0f});
-    catalogue.add(SoundDef{"notch", notch, 0.7f});
-    catalogue.add(SoundDef{"eki_melody", eki_melody, 0.9f});
+    catalogue.add(SoundDef{"fuii", fuii});
+    catalogue.add(SoundDef{"notch", notch});
+    catalogue.add(SoundDef{"eki_melody", eki_melody});
+    catalogue.add(SoundDef{"chuff", chuff});
 }
 
 }  // namespace assetgen

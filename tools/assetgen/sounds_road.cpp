@@ -233,36 +233,30 @@ void register_road_sounds(Catalogue& catalogue) {
     for (std::size_t i = 0; i < std::size(horns); ++i) {
         const auto h = horns[i];
         catalogue.add(SoundDef{"car_horn_" + std::to_string(i),
-                               [h] { return horn(h.f, h.count, h.length); }, 0.8f});
+                               [h] { return horn(h.f, h.count, h.length); }});
     }
-    catalogue.add(SoundDef{"bus_pinpon", [] { return chime({1318.5, 1046.5}, 0.32); }, 0.9f});
-    catalogue.add(SoundDef{"siren_0", siren_two_tone, 0.75f});
-    catalogue.add(SoundDef{"siren_1", siren_wail, 0.75f});
-    catalogue.add(SoundDef{"siren_2", siren_sweep, 0.75f});
+    catalogue.add(SoundDef{"bus_pinpon", [] { return chime({1318.5, 1046.5}, 0.32); }});
+    catalogue.add(SoundDef{"siren_0", siren_two_tone});
+    catalogue.add(SoundDef{"siren_1", siren_wail});
+    catalogue.add(SoundDef{"siren_2", siren_sweep});
     using Synth = Samples (*)();
     const Synth work[] = {dump_rattle,    mixer_churn,  crane_whine, roller_rumble, dozer_chug,
                           forklift_beeps, rubbish_tune, tow_clinks,  sweeper_swish, digger_scoop};
     for (int i = 0; i < 10; ++i) {
-        catalogue.add(SoundDef{"work_" + std::to_string(i), work[i], 0.8f});
+        catalogue.add(SoundDef{"work_" + std::to_string(i), work[i]});
     }
-    catalogue.add(SoundDef{"tyrano_roar", [] { return growl(1.5, 110, 70); }, 1.0f});
-    catalogue.add(SoundDef{"tyrano_gao", [] { return growl(0.55, 190, 130); }, 0.9f});
-    catalogue.add(SoundDef{"ufo_bakuha",
-                           [] {
+    catalogue.add(SoundDef{"tyrano_roar", [] { return growl(1.5, 110, 70); }});
+    catalogue.add(SoundDef{"tyrano_gao", [] { return growl(0.55, 190, 130); }});
+    catalogue.add(SoundDef{"ufo_bakuha", [] {
                                Samples out = noise_shaped(0.5, 105, 700, 0.6, [](double t) {
                                    return attack_decay(t, 0.002, 0.12);
                                });
                                mix_into(out, chime({1568, 2093, 2637}, 0.08), 0.1, 0.4);
                                return out;
-                           },
-                           1.0f});
-    catalogue.add(SoundDef{"donguri_kon", [] { return knocks({0.0, 0.16}, 760, 0.05); }, 0.85f});
-    catalogue.add(SoundDef{"tram_chin", [] { return chime({1568, 1568}, 0.26); }, 0.85f});
-    catalogue.add(SoundDef{"fg_gatan",
-                           [] {
-                               return knocks({0.0, 0.14, 0.5, 0.64}, 120, 0.07);
-                           },
-                           0.9f});
+                           }});
+    catalogue.add(SoundDef{"donguri_kon", [] { return knocks({0.0, 0.16}, 760, 0.05); }});
+    catalogue.add(SoundDef{"tram_chin", [] { return chime({1568, 1568}, 0.26); }});
+    catalogue.add(SoundDef{"fg_gatan", [] { return knocks({0.0, 0.14, 0.5, 0.64}, 120, 0.07); }});
 }
 
 }  // namespace assetgen

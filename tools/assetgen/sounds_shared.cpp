@@ -166,14 +166,14 @@ Samples bell() {
 }  // namespace
 
 void register_shared_sounds(Catalogue& catalogue) {
-    catalogue.add(SoundDef{"pui", pui, 1.0f});
-    catalogue.add(SoundDef{"pop", pop, 1.0f});
-    catalogue.add(SoundDef{"kirakirarin", kirakirarin, 1.0f});
-    catalogue.add(SoundDef{"po", po, 0.65f});
-    catalogue.add(SoundDef{"gachan", gachan, 1.0f});
-    catalogue.add(SoundDef{"bom", bom, 1.0f});
-    catalogue.add(SoundDef{"whistle", whistle, 1.0f});
-    catalogue.add(SoundDef{"bell", bell, 1.0f});
+    catalogue.add(SoundDef{"pui", pui});
+    catalogue.add(SoundDef{"pop", pop});
+    catalogue.add(SoundDef{"kirakirarin", kirakirarin});
+    catalogue.add(SoundDef{"po", po});
+    catalogue.add(SoundDef{"gachan", gachan});
+    catalogue.add(SoundDef{"bom", bom});
+    catalogue.add(SoundDef{"whistle", whistle});
+    catalogue.add(SoundDef{"bell", bell});
 }
 
 }  // namespace assetgen

@@ -524,12 +524,12 @@ void register_bar_sprites(Catalogue& catalogue) {
             TextDef{"moji_" + std::to_string(i), kDirections[i].ja, kDirections[i].en, 48, label});
     }
 
-    catalogue.add(SoundDef{"pinpon", pinpon, 1.0f});
-    catalogue.add(SoundDef{"kankan", kankan, 0.9f});
-    catalogue.add(SoundDef{"horn", horn, 0.9f});
-    catalogue.add(SoundDef{"pawn", pawn, 0.9f});
-    catalogue.add(SoundDef{"fuon", fuon, 0.9f});
-    catalogue.add(SoundDef{"whoosh", whoosh, 0.7f});
+    catalogue.add(SoundDef{"pinpon", pinpon});
+    catalogue.add(SoundDef{"kankan", kankan});
+    catalogue.add(SoundDef{"horn", horn});
+    catalogue.add(SoundDef{"pawn", pawn});
+    catalogue.add(SoundDef{"fuon", fuon});
+    catalogue.add(SoundDef{"whoosh", whoosh});
 }
 
 }  // namespace assetgen

@@ -132,6 +132,7 @@ constexpr CornerText kCornerTexts[] = {
     {"gate_title", "おうちの方へ", "For grown-ups", 64, kPanelWords},
     {"sound_on", "音: オン", "Sound: on", 44, kButtonWords},
     {"sound_off", "音: オフ", "Sound: off", 44, kButtonWords},
+    {"sound_quiet", "音: 小さめ", "Sound: quiet", 44, kButtonWords},
     {"ads_pages", "広告について", "About the adverts", 40, kButtonWords},
     {"ads_privacy", "広告のプライバシー", "Advert privacy", 40, kButtonWords},
     {"consent_title", "広告の設定", "Advert settings", 64, kPanelWords},

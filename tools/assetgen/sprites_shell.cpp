@@ -92,9 +92,9 @@ void register_shell_assets(Catalogue& catalogue) {
                             [](cairo_t* cr) { sp_button(cr, hex(0x8CCBFF), hex(0x3F86E0)); }});
     catalogue.add(SpriteDef{"load_panel", 2048, 1024, load_panel});
     catalogue.add(SpriteDef{"net_alert_panel", 1080, 640, alert_panel});
-    catalogue.add(SoundDef{"kirarin", [] { return chime({1568, 2093, 2637}, 0.06, 0.5); }, 0.9f});
-    catalogue.add(SoundDef{"pinporon", [] { return chime({1319, 1047, 1568}, 0.18, 0.7); }, 1.0f});
-    catalogue.add(SoundDef{"poon", poon, 0.9f});
+    catalogue.add(SoundDef{"kirarin", [] { return chime({1568, 2093, 2637}, 0.06, 0.5); }});
+    catalogue.add(SoundDef{"pinporon", [] { return chime({1319, 1047, 1568}, 0.18, 0.7); }});
+    catalogue.add(SoundDef{"poon", poon});
     register_shell_texts(catalogue);
 }
 

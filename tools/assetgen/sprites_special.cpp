@@ -401,7 +401,7 @@ void register_special_assets(Catalogue& catalogue) {
         post.pivot = {0.5, 0.0};
         catalogue.add(std::move(post));
     }
-    catalogue.add(SoundDef{"boin", boin, 0.9f});
+    catalogue.add(SoundDef{"boin", boin});
     catalogue.add(
         TextDef{"sp_title", "ハート５こで とくべつ！", "Specials: 5 hearts each", 60, kPopupWords});
     catalogue.add(

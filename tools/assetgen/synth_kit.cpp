@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "draw_kit.h"
+#include "loudness.h"
 
 namespace assetgen {
 
@@ -103,15 +104,13 @@ Samples white_noise(double seconds, std::uint64_t seed) {
     return out;
 }
 
-void normalise(Samples& samples, float level) {
-    float peak = 0;
-    for (float s : samples) {
-        peak = std::max(peak, std::abs(s));
-    }
-    if (peak <= 0) {
+void master(Samples& samples) {
+    const loudness::Measure m = loudness::measure(samples, kSampleRate);
+    if (m.peak_dbfs <= -150) {
         return;
     }
-    const float gain = 0.89f * level / peak;
+    const double gain_db = loudness::gain_to(m, kTargetLufs, kPeakCeilingDbfs);
+    const auto gain = static_cast<float>(std::pow(10.0, gain_db / 20));
     const std::size_t fade = std::min(samples.size(), sample_count(0.004));
     for (std::size_t i = 0; i < samples.size(); ++i) {
         samples[i] *= gain;

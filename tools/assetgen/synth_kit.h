@@ -47,8 +47,16 @@ class LowPass {
 // White noise from our own seeded generator.
 Samples white_noise(double seconds, std::uint64_t seed);
 
-// Scales to a peak of level × (-1 dBFS) and fades the last few milliseconds to avoid a click.
-void normalise(Samples& samples, float level = 1.0f);
+// Every clip is mastered to one loudness, so that none stands out; the game's mix decides what
+// sits lower. A clip shorter than one 400 ms gating block is measured over its whole length.
+inline constexpr double kTargetLufs = -20;
+inline constexpr double kPeakCeilingDbfs = -1;
+// Clips may fall short of the target by this much where their peak would pass the ceiling.
+inline constexpr double kLoudnessBand = 1;
+
+// Brings the clip to kTargetLufs (never letting its peak pass kPeakCeilingDbfs) and fades the
+// last few milliseconds to avoid a click.
+void master(Samples& samples);
 
 // Mono 16-bit PCM at kSampleRate.
 void write_wav(const std::filesystem::path& file, const Samples& samples);

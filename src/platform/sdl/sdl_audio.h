@@ -1,13 +1,12 @@
 #pragma once
 
-#include <map>
+#include <SDL.h>
+
 #include <memory>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "engine/audio.h"
-#include "platform/sdl/sdl_handles.h"
+#include "platform/mixing_audio.h"
 
 namespace engine {
 class AssetCatalog;
@@ -16,12 +15,10 @@ class Log;
 
 namespace platform::sdl {
 
-// Sound through SDL_mixer: every clip of the catalogue loaded at start, each play on a free
-// channel of its own so overlapping sounds mix.
+// Sound through an SDL audio device: our own mixer fills the device's buffer from SDL's audio
+// thread, at the mixer's rate in 16-bit mono; SDL converts to whatever the hardware wants.
 class SdlAudio final : public engine::Audio {
   public:
-    static constexpr int kChannels = 32;
-
     // Opens the audio device; on failure returns nothing and says why in `error`.
     static std::unique_ptr<SdlAudio> open(const engine::AssetCatalog& assets, engine::Log& log,
                                           std::string& error);
@@ -29,20 +26,19 @@ class SdlAudio final : public engine::Audio {
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    engine::VoiceId play(const engine::SoundClip& clip, bool loop) override;
-    void stop(engine::VoiceId voice) override;
-    bool playing(engine::VoiceId voice) const override;
+    engine::VoiceId play(const engine::SoundClip& clip, bool loop, float gain) override {
+        return mixing_.play(clip, loop, gain);
+    }
+    void stop(engine::VoiceId voice) override { mixing_.stop(voice); }
+    bool playing(engine::VoiceId voice) const override { return mixing_.playing(voice); }
     void set_paused(bool paused) override;
 
   private:
-    explicit SdlAudio(engine::Log& log);
+    SdlAudio(const engine::AssetCatalog& assets, engine::Log& log) : mixing_(assets, log) {}
+    static void fill(void* self, Uint8* stream, int bytes);
 
-    engine::Log& log_;
-    std::map<std::string, ChunkPtr, std::less<>> chunks_;
-    // Which voice each channel sounds; a channel reused by a later play answers for that one.
-    std::vector<engine::VoiceId> channel_voice_;
-    std::set<std::string, std::less<>> reported_;
-    engine::VoiceId next_ = 1;
+    platform::MixingAudio mixing_;
+    SDL_AudioDeviceID device_ = 0;
 };
 
 }  // namespace platform::sdl

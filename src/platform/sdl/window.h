@@ -24,7 +24,7 @@ struct WindowOptions {
     // screen is not honoured.
     std::optional<SDL_Point> position;
     // The picture the task bar and the window switcher show; none when empty or unreadable.
-    std::filesystem::path icon;
+    std::filesystem::path icon{};
 };
 
 // Size, place and fullscreen as the desktop has them, for the next start to come back the same.

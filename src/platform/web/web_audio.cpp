@@ -10,8 +10,8 @@ namespace {
 constexpr std::string_view kGameFolder = "/game/";
 
 // clang-format off
-EM_JS(void, audio_play, (double voice, const char* address, int loop), {
-    window.poppoPage.audio.play(voice, UTF8ToString(address), loop !== 0);
+EM_JS(void, audio_play, (double voice, const char* address, int loop, double gain), {
+    window.poppoPage.audio.play(voice, UTF8ToString(address), loop !== 0, gain);
 });
 EM_JS(void, audio_stop, (double voice), { window.poppoPage.audio.stop(voice); });
 EM_JS(int, audio_playing, (double voice), {
@@ -36,13 +36,13 @@ std::string WebAudio::address_of(const std::string& clip) const {
     return path.empty() ? std::string() : page_address(path.string());
 }
 
-engine::VoiceId WebAudio::play(const engine::SoundClip& clip, bool loop) {
+engine::VoiceId WebAudio::play(const engine::SoundClip& clip, bool loop, float gain) {
     const std::string address = address_of(clip.asset);
     if (address.empty()) {
         return 0;
     }
     const engine::VoiceId voice = next_++;
-    audio_play(static_cast<double>(voice), address.c_str(), loop ? 1 : 0);
+    audio_play(static_cast<double>(voice), address.c_str(), loop ? 1 : 0, gain);
     return voice;
 }
 

@@ -82,6 +82,7 @@
   // --- Sounds: each clip fetched and decoded once; browsers keep sound off until a touch. ---
   const audio = {
     context: null,
+    output: null,
     clips: new Map(),
     voices: new Map(),
     paused: false,
@@ -96,11 +97,40 @@
           return null;
         }
         this.context = new Context();
+        this.output = this.limit(this.context);
         if (!this.touched) {
           this.context.suspend().catch(function () {});
         }
       }
       return this.context;
+    },
+    // As on the desktop: the mix 3 dB down, and held under -1 dBFS. The compressor does the
+    // holding but adds a make-up gain of its own (about 1.48 at these settings, taken off in
+    // front) and lets the first milliseconds of a burst through, which a soft ceiling catches.
+    limit: function (context) {
+      const headroom = context.createGain();
+      headroom.gain.value = 0.708 / 1.48;
+      const compressor = context.createDynamicsCompressor();
+      compressor.threshold.value = -6;
+      compressor.knee.value = 0;
+      compressor.ratio.value = 20;
+      compressor.attack.value = 0.002;
+      compressor.release.value = 0.08;
+      const ceiling = context.createWaveShaper();
+      const curve = new Float32Array(4097);
+      const knee = 0.75;
+      const top = 0.891;
+      for (let i = 0; i < curve.length; ++i) {
+        const x = (i / (curve.length - 1)) * 2 - 1;
+        const size = Math.abs(x);
+        curve[i] = Math.sign(x) * (size <= knee ? size : knee + (top - knee) * Math.tanh((size - knee) / (top - knee)));
+      }
+      ceiling.curve = curve;
+      ceiling.oversample = "4x";
+      headroom.connect(compressor);
+      compressor.connect(ceiling);
+      ceiling.connect(context.destination);
+      return headroom;
     },
     clip: function (address) {
       let clip = this.clips.get(address);
@@ -127,7 +157,7 @@
         });
       return clip;
     },
-    play: function (id, address, loop) {
+    play: function (id, address, loop, gain) {
       const context = this.make();
       if (!context) {
         return;
@@ -149,7 +179,13 @@
         const source = context.createBufferSource();
         source.buffer = clip.buffer;
         source.loop = loop;
-        source.connect(context.destination);
+        let into = self.output;
+        if (gain !== 1) {
+          into = context.createGain();
+          into.gain.value = gain;
+          into.connect(self.output);
+        }
+        source.connect(into);
         source.onended = function () {
           voice.ended = true;
           voices.delete(id);
