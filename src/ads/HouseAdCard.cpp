@@ -5,6 +5,7 @@
 
 #include "ads/HouseAds.h"
 #include "engine/game_object.h"
+#include "shell/TimeLeftClock.h"
 #include "shell/field_views.h"
 
 namespace ads {
@@ -49,6 +50,10 @@ void HouseAdCard::show_seconds() {
     seconds_left = static_cast<std::int32_t>(std::ceil(std::max(0.0f, length - elapsed)));
     if (engine::TextLabel* label = countdown.get()) {
         label->text = finished ? std::string() : std::to_string(seconds_left);
+    }
+    const float whole = rewarded ? length + auto_close : length;
+    if (shell::TimeLeftClock* clock = time_left.get()) {
+        clock->show(whole - elapsed, whole);
     }
 }
 

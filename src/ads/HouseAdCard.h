@@ -8,6 +8,10 @@
 #include "engine/handle.h"
 #include "engine/sprite.h"
 
+namespace shell {
+class TimeLeftClock;
+}  // namespace shell
+
 namespace ads {
 
 // A full-screen house advert on screen: counts down, then offers its close button; a rewarded one
@@ -29,6 +33,8 @@ class HouseAdCard final : public engine::Component {
     float auto_close = 3;
     engine::ObjectHandle platform;
     engine::ComponentHandle<engine::TextLabel> countdown;
+    // The plate's dots: the advert's time left, and a rewarded one's until it closes itself.
+    engine::ComponentHandle<shell::TimeLeftClock> time_left;
     engine::ObjectHandle close_button;
 
     float elapsed = 0;

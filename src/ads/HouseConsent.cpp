@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "engine/game_object.h"
+#include "engine/preferences_store.h"
 #include "engine/scene.h"
+#include "engine/services.h"
+#include "shell/saved_keys.h"
 #include "shell/shell_names.h"
 
 namespace ads {
@@ -90,6 +93,12 @@ void HouseConsent::answer_form(bool agree) {
     agreed = agree;
     if (status_ != ConsentStatus::not_required) {
         status_ = ConsentStatus::obtained;
+        // Kept until the form is answered again, so it does not come back at every launch.
+        if (engine::PreferencesStore* preferences = services().preferences) {
+            preferences->set_string(shell::saved::kConsentStatus, "obtained");
+            preferences->set_int(shell::saved::kConsentAgreed, agree ? 1 : 0);
+            preferences->flush();
+        }
     }
     scene().remove(form_shown_);
     form_shown_ = {};
@@ -100,6 +109,13 @@ void HouseConsent::answer_form(bool agree) {
 }
 
 void HouseConsent::on_create() {
+    if (const engine::PreferencesStore* preferences = services().preferences;
+        preferences != nullptr && stored_status == "unknown") {
+        if (preferences->get_string(shell::saved::kConsentStatus, "") == "obtained") {
+            stored_status = "obtained";
+            agreed = preferences->get_int(shell::saved::kConsentAgreed, 0) == 1;
+        }
+    }
     if (stored_status == "obtained") {
         status_ = ConsentStatus::obtained;
     } else if (stored_status == "required") {

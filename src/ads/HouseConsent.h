@@ -39,6 +39,7 @@ class HouseConsent final : public engine::Component, public ConsentService {
     bool fail_update = false;
     bool fail_form = false;
     // The status kept from an earlier launch: "unknown", "required", "obtained", "not_required".
+    // Left "unknown", the answer kept in the preferences is read.
     std::string stored_status = "unknown";
     // This device's id; the request's debug geography applies only to the ids it lists.
     std::string device_id;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/corner.h"
+#include "content/outside_close.h"
 #include "engine/animator.h"
 #include "engine/audio_source.h"
 #include "engine/modal.h"
@@ -92,6 +93,9 @@ void add_sell_panel(engine::Scene& scene, engine::ObjectHandle canvas) {
     GameObject& back = picture(panel, "back_btn", {3.9f, 2.35f, -0.2f}, "popup_close");
     back.add_component<menus::Sell_backBtnScript>();
     clickable(back, kRoundHalf, &menus::Sell_backBtnScript::onClickAct);
+    const auto closer = back.component_handle<menus::Sell_backBtnScript>();
+    close_on_press_outside(
+        panel, [closer] { closer.call(&menus::Sell_backBtnScript::onClickAct); }, false);
 }
 
 std::shared_ptr<const engine::AnimationGraph> tap_bounce() {
@@ -116,6 +120,9 @@ void add_caution(engine::Scene& scene, engine::ObjectHandle canvas) {
     auto& caution = panel.add_component<menus::ChuuiScript>();
     caution.ChuuiObj = panel.handle();
     clickable(panel, {4.4f, 2.86f}, &menus::ChuuiScript::onClickAct);
+    const auto hide = panel.component_handle<menus::ChuuiScript>();
+    close_on_press_outside(
+        panel, [hide] { hide.call(&menus::ChuuiScript::onClickAct); }, false);
     panel.set_active(false);
 
     GameObject& button = *scene.create("menu_btn", canvas).get();

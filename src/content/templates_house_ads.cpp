@@ -16,6 +16,7 @@
 #include "engine/tappable.h"
 #include "engine/templates.h"
 #include "shell/Sprite_Change_Script.h"
+#include "shell/TimeLeftClock.h"
 #include "shell/shell_names.h"
 
 namespace content {
@@ -42,6 +43,12 @@ void card(GameObject& root, bool rewarded) {
     auto& language = words.add_component<shell::Sprite_Change_Script>();
     language.Sprite_Change_j = key + "_ja";
     language.Sprite_Change_e = key + "_en";
+
+    GameObject& dots = *root.scene().create("time_left", root.handle()).get();
+    dots.set_local_position({0, -2.6f, -0.05f});
+    dots.add_component<engine::SpriteRenderer>("time_left_12");
+    dots.add_component<shell::TimeLeftClock>();
+    face.time_left = dots.component_handle<shell::TimeLeftClock>();
 
     GameObject& count = *root.scene().create("countdown", root.handle()).get();
     count.set_local_position({0, -2.6f, -0.1f});

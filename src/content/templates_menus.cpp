@@ -7,6 +7,7 @@
 
 #include "ads/Gdpr_btn.h"
 #include "content/corner.h"
+#include "content/outside_close.h"
 #include "engine/animator.h"
 #include "engine/asset_catalog.h"
 #include "engine/audio_source.h"
@@ -113,6 +114,9 @@ void link_entries(GameObject& root, menus::menuScript_Title& menu) {
     GameObject& close = close_button(root, {3.9f, 2.35f, -0.2f});
     close.add_component<Links>();
     clickable(close, kRoundHalf, &Links::OnUserClick_close);
+    const auto closer = close.component_handle<Links>();
+    close_on_press_outside(
+        root, [closer] { closer.call(&Links::OnUserClick_close); }, false);
 }
 
 GameObject& parents_entry(GameObject& root, Vec3 at) {
@@ -173,8 +177,9 @@ void howto_page(GameObject& root, int page, bool japanese) {
             kRoundHalf, [handle] { handle.call(&menus::howto_pop01_Script::onClickAct); });
         GameObject& close = close_button(root, {3.9f, 2.35f, -0.2f});
         const auto closer = root.component_handle<menus::howto_close_Script>();
-        close.add_component<engine::Tappable>(
-            kRoundHalf, [closer] { closer.call(&menus::howto_close_Script::onClickAct); });
+        const auto press_close = [closer] { closer.call(&menus::howto_close_Script::onClickAct); };
+        close.add_component<engine::Tappable>(kRoundHalf, press_close);
+        close_on_press_outside(root, press_close, true);
         return;
     }
     auto& back = root.add_component<menus::howto_pop_Script>();
@@ -187,8 +192,9 @@ void howto_page(GameObject& root, int page, bool japanese) {
         kRoundHalf, [handle] { handle.call(&menus::howto_pop_Script::onClickAct); });
     GameObject& close = close_button(root, {3.9f, 2.35f, -0.2f});
     const auto closer = root.component_handle<menus::tap_close_Script>();
-    close.add_component<engine::Tappable>(
-        kRoundHalf, [closer] { closer.call(&menus::tap_close_Script::onClickAct); });
+    const auto press_close = [closer] { closer.call(&menus::tap_close_Script::onClickAct); };
+    close.add_component<engine::Tappable>(kRoundHalf, press_close);
+    close_on_press_outside(root, press_close, false);
 }
 
 // The how-to button the ride controller places at start.

@@ -51,7 +51,11 @@ void rating_popup(GameObject& root, bool japanese) {
     root.set_local_scale({0.01f, 0.01f, 0});
     root.add_tag("review");
     root.add_component<engine::SpriteRenderer>("popup_panel");
-    swallow_presses(root, {4.4f, 2.86f});
+    // Not modal, so that the stars and the rate button placed beside it keep their taps. Behind
+    // the card a catcher as wide as any screen lets the popup go on a stray tap; the card, made
+    // after it at the same depth, swallows its own.
+    GameObject& beside = child(root, "beside", {0, 0, 0});
+    swallow_presses(child(root, "card", {0, 0, 0}), {4.4f, 2.86f});
     root.add_component<review::PopUp_Script_review>();
     picture(root, "words", {0, 1.75f, -0.1f}, text_sprite("review_title", japanese));
     GameObject& rated = picture(root, "hyouka_sumi_btn", {-1.9f, -1.85f, -0.2f}, "pill_blue");
@@ -62,6 +66,8 @@ void rating_popup(GameObject& root, bool japanese) {
     GameObject& close = picture(root, "close_btn", {3.9f, 2.35f, -0.2f}, "popup_close");
     close.add_component<review::tap_close2_Script>();
     clickable(close, {0.55f, 0.55f}, &review::tap_close2_Script::onClickAct);
+    clickable_on(beside, close.component_handle<review::tap_close2_Script>(),
+                 &review::tap_close2_Script::onClickAct, {20, 6});
 }
 
 void rate_button(GameObject& root, bool japanese) {

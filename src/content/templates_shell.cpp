@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/layout.h"
+#include "content/outside_close.h"
 #include "content/pieces.h"
 #include "content/templates.h"
 #include "engine/audio_source.h"
@@ -12,6 +13,7 @@
 #include "engine/sprite.h"
 #include "engine/tappable.h"
 #include "engine/templates.h"
+#include "hearts/AdvertWait.h"
 #include "menus/PopUp_close_Script.h"
 #include "shell/Audio_Controller.h"
 #include "shell/GateLock.h"
@@ -21,6 +23,7 @@
 #include "shell/SoundSetting.h"
 #include "shell/Sprite_Change_Script.h"
 #include "shell/StartBtnScript.h"
+#include "shell/TimeLeftClock.h"
 #include "shell/net_alt_Script.h"
 #include "shell/shell_names.h"
 
@@ -44,12 +47,19 @@ void popup(GameObject& root, const std::string& words_sprite) {
     root.add_component<engine::Tappable>(engine::Vec2{4.4f, 2.86f}, [] {});
     picture(root, "words", {0, 0.2f, -0.1f}, words_sprite);
     GameObject& close = picture(root, "close_btn", {3.9f, 2.35f, -0.2f}, "popup_close");
-    auto& closer = close.add_component<menus::PopUp_close_Script>();
-    (void)closer;
+    close.add_component<menus::PopUp_close_Script>();
     const auto handle = close.component_handle<menus::PopUp_close_Script>();
-    close.add_component<engine::Tappable>(engine::Vec2{0.55f, 0.55f}, [handle] {
-        handle.call(&menus::PopUp_close_Script::onClickAct);
-    });
+    const auto press_close = [handle] { handle.call(&menus::PopUp_close_Script::onClickAct); };
+    close.add_component<engine::Tappable>(engine::Vec2{0.55f, 0.55f}, press_close);
+    close_on_press_outside(root, press_close, true);
+}
+
+// Under the waiting popup's words: the dots of the time until the advert is offered again.
+void waiting_clock(GameObject& root) {
+    GameObject& dots = picture(root, "time_left", {0, -1.75f, -0.1f}, "time_left_12");
+    dots.set_local_scale({0.75f, 0.75f, 1});
+    dots.add_component<shell::TimeLeftClock>();
+    root.add_component<hearts::AdvertWait>().clock = dots.component_handle<shell::TimeLeftClock>();
 }
 
 void title_templates(engine::TemplateCatalog& catalog) {
@@ -98,8 +108,10 @@ void heart_templates(engine::TemplateCatalog& catalog) {
         const std::string face = sprite_suffix(japanese);
         catalog.add("login" + suffix,
                     [face](GameObject& root) { popup(root, "txt_login" + face); });
-        catalog.add("Heart_plus_1" + suffix,
-                    [face](GameObject& root) { popup(root, "txt_heart_wait" + face); });
+        catalog.add("Heart_plus_1" + suffix, [face](GameObject& root) {
+            popup(root, "txt_heart_wait" + face);
+            waiting_clock(root);
+        });
         // The SP button's own tap arrives with the special items.
         catalog.add("SP_BTN" + suffix, [face](GameObject& root) {
             root.set_local_position({0, 2.9f, -0.1f});
@@ -115,6 +127,16 @@ void alert_template(engine::TemplateCatalog& catalog) {
         root.set_local_position({0, 0, kAlertZ});
         root.add_tag("netAlt");
         root.add_component<engine::SpriteRenderer>("net_alert_panel");
+        // Nothing hidden under the notice answers through it; a tap beside it closes it.
+        root.add_component<engine::Modal>();
+        root.add_component<engine::Tappable>(engine::Vec2{5.4f, 3.2f}, [] {});
+        const engine::ObjectHandle self = root.handle();
+        const auto close = [self] {
+            if (GameObject* notice = self.get()) {
+                notice->remove();
+            }
+        };
+        close_on_press_outside(root, close, false);
         auto text = [&root](const char* name, engine::Vec3 at, float height) {
             GameObject& line = child(root, name, at);
             auto& label = line.add_component<engine::TextLabel>();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "engine/component.h"
 
 namespace engine {
@@ -11,6 +14,11 @@ namespace engine {
 class Modal final : public Component {
   public:
     std::string_view type_name() const override { return "Modal"; }
+
+    // Called for a press that finds none of the topmost modal's tappables. A popup whose card
+    // swallows presses on itself hears here of presses beside it; without a handler they do
+    // nothing.
+    std::function<void()> on_press_outside;
 };
 
 }  // namespace engine

@@ -15,18 +15,24 @@ int Random::range(int lo, int hi) {
         return lo;
     }
     if (!script_.empty()) {
-        const double value = script_.front();
+        const Scripted next = script_.front();
         script_.pop_front();
-        return std::clamp(static_cast<int>(std::floor(value)), lo, hi - 1);
+        if (next.place) {
+            return lo + static_cast<int>(std::floor(next.value * (static_cast<double>(hi) - lo)));
+        }
+        return std::clamp(static_cast<int>(std::floor(next.value)), lo, hi - 1);
     }
     return std::uniform_int_distribution<int>(lo, hi - 1)(engine_);
 }
 
 float Random::range(float lo, float hi) {
     if (!script_.empty()) {
-        const double value = script_.front();
+        const Scripted next = script_.front();
         script_.pop_front();
-        return std::clamp(static_cast<float>(value), std::min(lo, hi), std::max(lo, hi));
+        if (next.place) {
+            return lo + (hi - lo) * static_cast<float>(next.value);
+        }
+        return std::clamp(static_cast<float>(next.value), std::min(lo, hi), std::max(lo, hi));
     }
     if (hi <= lo) {
         return lo;
@@ -38,7 +44,15 @@ float Random::range(float lo, float hi) {
 }
 
 void Random::script(std::vector<double> values) {
-    script_.insert(script_.end(), values.begin(), values.end());
+    for (const double value : values) {
+        script_.push_back({value, false});
+    }
+}
+
+void Random::script_places(std::vector<double> places) {
+    for (const double place : places) {
+        script_.push_back({place, true});
+    }
 }
 
 }  // namespace engine

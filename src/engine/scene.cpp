@@ -306,6 +306,12 @@ void Scene::dispatch_tap() {
     const Vec2 world = camera_.screen_to_world(pointer_.position);
     GameObject* target = hit_test(world).get();
     if (target == nullptr) {
+        if (const GameObject* modal = topmost_modal()) {
+            // Copied first: the handler may close the popup that holds it.
+            if (auto handler = modal->get_component<Modal>()->on_press_outside) {
+                handler();
+            }
+        }
         return;
     }
     if (auto* tappable = target->get_component<Tappable>(); tappable && tappable->on_click) {

@@ -115,6 +115,7 @@ void heart_controller_Script::daily_grant(bool stored_date_missing) {
 
 void heart_controller_Script::add_Heart() {
     ad_Timer = 1;
+    ad_wait_ends_ = scene().time() + kAdvertCooldown;
     heart = plus(heart, kAdvertGrant);
     start_routine(ad_waitTime(), "ad_waitTime");
     Heart_panel_relord();
@@ -123,6 +124,7 @@ void heart_controller_Script::add_Heart() {
 
 void heart_controller_Script::add_Heart2() {
     ad_Timer2 = 1;
+    ad_wait_ends2_ = scene().time() + kAdvertCooldown;
     heart = plus(heart, kAdvertGrant);
     start_routine(ad_waitTime2(), "ad_waitTime2");
     Heart_panel_relord();
@@ -196,6 +198,15 @@ engine::Routine heart_controller_Script::Heart_add() {
             log().info("ハートがいっぱいです" + std::to_string(heart));
         }
     }
+}
+
+double heart_controller_Script::advert_wait_left(int entry) const {
+    const bool waiting = (entry == 2 ? ad_Timer2 : ad_Timer) != 0;
+    const double ends = entry == 2 ? ad_wait_ends2_ : ad_wait_ends_;
+    if (!waiting) {
+        return 0;
+    }
+    return ends < 0 ? kAdvertCooldown : std::max(0.0, ends - scene().time());
 }
 
 engine::Routine heart_controller_Script::ad_waitTime() {
@@ -311,6 +322,8 @@ void heart_controller_Script::visit_fields(engine::FieldVisitor& fields) {
     fields.shown("KinouDate", shell::date_view(KinouDate));
     fields.field("ad_Timer", ad_Timer);
     fields.field("ad_Timer2", ad_Timer2);
+    fields.shown("ad_Timer_left", advert_wait_left(1));
+    fields.shown("ad_Timer2_left", advert_wait_left(2));
     fields.field("sp_BTN_on", sp_BTN_on);
     fields.field("heart", heart);
 }

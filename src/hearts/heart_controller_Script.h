@@ -45,6 +45,8 @@ class heart_controller_Script final : public engine::Component {
 
     void add_Heart();
     void add_Heart2();
+    // Seconds until entry 1's or 2's advert is offered again; 0 while it is on offer.
+    double advert_wait_left(int entry) const;
     void subtraction_Heart();
     void AddHeartTap();
     void SP_BTN_ONOFF();
@@ -91,6 +93,11 @@ class heart_controller_Script final : public engine::Component {
     void play(const engine::SoundClip& clip);
     bool japanese() const;
     void create_under_canvas(const std::string& template_name);
+
+    // When each entry's cooldown ends, in scene time; below 0 while unknown (a cooldown set by a
+    // switch rather than by a reward).
+    double ad_wait_ends_ = -1;
+    double ad_wait_ends2_ = -1;
 
     engine::Routine Heart_add();
     engine::Routine ad_waitTime();

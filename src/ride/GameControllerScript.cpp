@@ -342,11 +342,13 @@ void GameControllerScript::tenkazai_tap() {
 void GameControllerScript::Sp_tenkazai_end() {
     sp_on = 0;
     SetValue_00(0);
+    // The additive button goes with its period whatever the gauge shows; left, it would lie
+    // under the SP button when that returns.
+    scene().remove_first_with_tag(ride::tags::kSpItemButton);
     if (FireGauge_flag == 4) {
         return;
     }
     scene().remove_first_with_tag(tags::kFireGauge);
-    scene().remove_first_with_tag(ride::tags::kSpItemButton);
     engine::Placement placement;
     placement.parent = canvas;
     copy(FireGauge, 4, placement);
@@ -368,6 +370,10 @@ void GameControllerScript::SetValue_00(std::int32_t value) {
 
 engine::Routine GameControllerScript::jikansa() {
     co_await wait(1);
+    // An additive used in the period's last second brings no button after the period.
+    if (const auto* ledger = heart_controller.get(); ledger == nullptr || ledger->sp_BTN_on != 1) {
+        co_return;
+    }
     engine::Placement placement;
     canvas = scene().find_expected(shell::objects::kCanvas);
     placement.parent = canvas;

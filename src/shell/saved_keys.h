@@ -42,6 +42,11 @@ inline constexpr std::string_view kLanguageDefault = "device";
 inline constexpr std::string_view kPlayTimeMinutes = "play_time_minutes";  // int
 inline constexpr std::int32_t kPlayTimeDefault = 0;
 
+// The house consent service's answer, kept as a consent platform keeps its own: the status
+// ("obtained" once answered) and whether the answer was yes.
+inline constexpr std::string_view kConsentStatus = "consent_status";  // string, default ""
+inline constexpr std::string_view kConsentAgreed = "consent_agreed";  // int 0 or 1, default 0
+
 // The day the test reset stores as the last start of the ride.
 inline constexpr engine::Date kTestResetDay{2017, 11, 4};
 

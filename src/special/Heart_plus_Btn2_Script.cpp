@@ -27,7 +27,7 @@ void Heart_plus_Btn2_Script::onClickAct() {
     const std::string& popup = ad_Timer2 != 0 ? (japanese ? Heart_plus_1_j : Heart_plus_1_e)
                                               : (japanese ? Heart_plus_0_j2 : Heart_plus_0_e2);
     canvas = scene().find_expected(shell::objects::kCanvas);
-    copy_under_canvas(scene(), popup);
+    waits_for_second_entry(copy_under_canvas(scene(), popup));
     close_own_popup(object());
 }
 

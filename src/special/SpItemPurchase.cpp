@@ -50,7 +50,7 @@ void SpItemPurchase::onClickAct() {
         const std::string& top_up = ad_Timer2 != 0
                                         ? (japanese ? Heart_plus_1_j_2 : Heart_plus_1_e_2)
                                         : (japanese ? Heart_plus_0_j2_2 : Heart_plus_0_e2_2);
-        copy_under_canvas(scene(), top_up);
+        waits_for_second_entry(copy_under_canvas(scene(), top_up));
         close_own_popup(object());
         log().info("ハート5以下" + std::to_string(heart));
         return;

@@ -9,8 +9,9 @@
 namespace special {
 namespace {
 
-// Far enough past the right edge of the widest screen that a missed token has long gone.
-constexpr float kGoneX = 20;
+// How far past the screen's right edge a token's centre goes before it counts as missed: its
+// picture is a little under two units wide.
+constexpr float kPastTheEdge = 1;
 constexpr engine::Vec3 kPieceScale{0.5f, 0.5f, 0.5f};
 
 }  // namespace
@@ -46,7 +47,7 @@ void tenkazai_Script::on_frame(float dt) {
     if (object().removal_pending()) {
         return;
     }
-    if (object().position().x > kGoneX) {
+    if (object().position().x > scene().camera().half_width() + kPastTheEdge) {
         GameController.call(&ride::GameControllerScript::tenkazai_tap);
         object().remove();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "hearts/AdvertWait.h"
 #include "shell/shell_names.h"
 
 namespace special {
@@ -13,6 +14,14 @@ engine::ObjectHandle copy_under_canvas(engine::Scene& scene, std::string_view te
     engine::Placement under_canvas;
     under_canvas.parent = scene.find_expected(shell::objects::kCanvas);
     return scene.instantiate(template_name, under_canvas);
+}
+
+void waits_for_second_entry(const engine::ObjectHandle& popup) {
+    if (engine::GameObject* made = popup.get()) {
+        if (auto* wait = made->get_component<hearts::AdvertWait>()) {
+            wait->entry = 2;
+        }
+    }
 }
 
 void close_own_popup(engine::GameObject& inside) {

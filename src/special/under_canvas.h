@@ -21,6 +21,9 @@ engine::ObjectHandle copy_under_canvas(engine::Scene& scene, std::string_view te
 // underneath stays; outside any popup, the oldest popup goes.
 void close_own_popup(engine::GameObject& inside);
 
+// A waiting popup opened for the second advert entry counts down that entry's wait.
+void waits_for_second_entry(const engine::ObjectHandle& popup);
+
 void play_once(const engine::ComponentHandle<engine::AudioSource>& source,
                const engine::SoundClip& clip);
 

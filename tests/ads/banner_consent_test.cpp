@@ -89,6 +89,32 @@ TEST_F(BannerAndConsent, InsideTheEeaTheFormWaitsForAnAnswer) {
     EXPECT_EQ(banner().requests, 2) << "nothing follows a form opened on request";
 }
 
+// The answer is kept from launch to launch: the form does not come back in front of the child,
+// and the adverts follow the answer at once, until a parent opens the form again from the menu.
+TEST_F(BannerAndConsent, AnAnswerInsideTheEeaIsKeptUntilTheFormIsOpenedAgain) {
+    set("HouseConsent", "in_eea", "true");
+    start();
+    ASSERT_TRUE(world.tap_child("consent_form", "agree_btn"));
+    world.step_seconds(1);
+
+    world.launch();
+    world.step_seconds(3);
+    EXPECT_EQ(world.tagged("consent_form"), 0u);
+    EXPECT_EQ(house_consent().forms_shown, 0);
+    EXPECT_TRUE(house_consent().agreed);
+    EXPECT_TRUE(consent().Eu_kennai()) << "the menu still offers the form";
+    EXPECT_EQ(banner().requests, 2) << "consent known: the adverts come as after an answer";
+
+    consent().LoadAndShowConsentForm();
+    world.step_seconds(1);
+    ASSERT_TRUE(world.tap_child("consent_form", "disagree_btn"));
+    world.step_seconds(1);
+    world.launch();
+    world.step_seconds(3);
+    EXPECT_EQ(world.tagged("consent_form"), 0u);
+    EXPECT_FALSE(house_consent().agreed) << "the new answer is the one kept";
+}
+
 TEST_F(BannerAndConsent, ConsentFailuresStopTheFlowAndAreLogged) {
     {
         CornerWorld failing;
@@ -147,7 +173,12 @@ TEST_F(BannerAndConsent, AFailingBannerBacksOffAndComesBackWithTheNetwork) {
     for (std::size_t i = 1; i < requests_at.size(); ++i) {
         EXPECT_LE(requests_at[i] - requests_at[i - 1], 62);
     }
-    EXPECT_FLOAT_EQ(banner().next_retry, ads::GoogleAds::kLongestRetry);
+    // Capped at a minute: the last waits are 60 s, each with its 1 s load.
+    ASSERT_GE(requests_at.size(), 3u);
+    for (std::size_t i = requests_at.size() - 2; i < requests_at.size(); ++i) {
+        EXPECT_NEAR(requests_at[i] - requests_at[i - 1], 61, 1);
+    }
+    EXPECT_FLOAT_EQ(banner().next_retry, 60);
 
     world.device().reachable = true;
     const int before = banner().requests;

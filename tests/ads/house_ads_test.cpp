@@ -9,6 +9,7 @@
 #include "ads/ads_platform.h"
 #include "content/house_ads.h"
 #include "engine/game_object.h"
+#include "shell/TimeLeftClock.h"
 #include "shell/game_world.h"
 
 namespace {
@@ -130,6 +131,38 @@ TEST_F(HouseAdsTest, InterstitialOffersItsCloseButtonOnlyAfterTheCountdown) {
     EXPECT_TRUE(close.active());
     world.step_seconds(5);
     EXPECT_EQ(world.tagged("house_ad"), 1u) << "an interstitial waits for its close button";
+}
+
+// The plate under the countdown never stands empty: its dots run down over the advert, and a
+// rewarded one's go on running down until it closes itself; an interstitial ends on a tick.
+TEST_F(HouseAdsTest, ThePlateShowsTheTimeLeftToTheEnd) {
+    const auto dots = [this] {
+        return world.scene().find_component<shell::TimeLeftClock>("time_left")->dots;
+    };
+    const ads::AdId rewarded = load_rewarded();
+    service().show(rewarded, [](const ads::Reward&) {});
+    world.step();
+    EXPECT_EQ(dots(), 12);
+    int last = 12;
+    for (double at = 0; world.tagged("house_ad") == 1u; at += world.frame_time()) {
+        EXPECT_GT(dots(), 0) << "empty at " << at << " s";
+        EXPECT_LE(dots(), last);
+        last = dots();
+        if (at > 2.62 && at < 2.68) {
+            EXPECT_EQ(dots(), 2) << "a third of a second left of three";
+        }
+        world.step();
+    }
+
+    ads::AdId interstitial = ads::kNoAd;
+    service().load_interstitial("unit", {},
+                                [&](ads::AdId got, const auto&) { interstitial = got; });
+    world.step_seconds(0.6);
+    service().show(interstitial);
+    world.step_seconds(1.1);
+    EXPECT_EQ(dots(), 6);
+    world.step_seconds(1);
+    EXPECT_EQ(dots(), 0) << "done: the tick, beside the close button";
 }
 
 TEST_F(HouseAdsTest, ShowingWhatCannotBeShownReportsAFailureAndReleasedAdvertsFallSilent) {

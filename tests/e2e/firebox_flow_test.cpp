@@ -115,15 +115,14 @@ TEST_F(FireboxFlow, ACoalTapStokesASlowTrainAndTheDoorOpensAndShuts) {
 TEST_F(FireboxFlow, TheAdditiveBoughtWithHeartsFeedsGradeAfterGradeUntilTheCountdownEnds) {
     first_launch_of_the_day();
     // Buy at 3.5 s; then three times: take the button, catch the token. The countdown ends SP
-    // mode about 60 s after the purchase; a token caught just before brings one last button,
-    // whose token no longer brings another.
+    // mode about 60 s after the purchase; a token caught just before still lands, but brings no
+    // button after the end: the additive goes with its period.
     const std::vector<std::string> script = {
-        "at 3 tap-component BTN_SP_Script",      "at 3.5 tap-component SP_PopUp_tenkazai_Script",
-        "at 4.5 tap-component sp_Tenkazai_BTN",  "at 5.5 tap-component tenkazai_Script",
-        "at 7 tap-component sp_Tenkazai_BTN",    "at 8 tap-component tenkazai_Script",
-        "at 9.5 tap-component sp_Tenkazai_BTN",  "at 10.5 tap-component tenkazai_Script",
-        "at 60 tap-component sp_Tenkazai_BTN",   "at 63.2 tap-component tenkazai_Script",
-        "at 65.5 tap-component sp_Tenkazai_BTN", "at 66 tap-component tenkazai_Script",
+        "at 3 tap-component BTN_SP_Script",     "at 3.5 tap-component SP_PopUp_tenkazai_Script",
+        "at 4.5 tap-component sp_Tenkazai_BTN", "at 5.5 tap-component tenkazai_Script",
+        "at 7 tap-component sp_Tenkazai_BTN",   "at 8 tap-component tenkazai_Script",
+        "at 9.5 tap-component sp_Tenkazai_BTN", "at 10.5 tap-component tenkazai_Script",
+        "at 60 tap-component sp_Tenkazai_BTN",  "at 63.2 tap-component tenkazai_Script",
     };
 
     const json bought = play(4, script);
@@ -158,12 +157,12 @@ TEST_F(FireboxFlow, TheAdditiveBoughtWithHeartsFeedsGradeAfterGradeUntilTheCount
     EXPECT_EQ(component(ended, "GameControllerScript")["sp_on"], 0);
     EXPECT_EQ(component(ended, "heart_controller_Script")["sp_BTN_on"], 0);
     EXPECT_EQ(count_with_tag(ended, "sp_timer"), 0);
-    EXPECT_EQ(count_with_tag(ended, "SP_item_BTN"), 1);
+    EXPECT_EQ(count_with_tag(ended, "SP_item_BTN"), 0);
 
     const json after = play(68, script);
     EXPECT_EQ(count_with_tag(after, "SP_item_BTN"), 0);
     EXPECT_EQ(count_with_tag(after, "tenkazai"), 0);
-    EXPECT_EQ(plays(after, "bom"), 5);
+    EXPECT_EQ(plays(after, "bom"), 4);
 }
 
 }  // namespace

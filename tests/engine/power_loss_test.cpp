@@ -64,12 +64,14 @@ std::vector<Step> steps(Kind kind, engine::SaveStore& save, engine::PreferencesS
         } else {
             // Several sets go out in one flush.
             out.push_back({[&prefs, value](json& expected) {
+                // Appending rather than "v" + to_string: GCC 12's -Wrestrict misreads the latter.
+                const std::string name = std::string("v").append(std::to_string(value));
                 expected["SaveHeart"] = value;
                 expected["kidou"] = value % 2;
-                expected["name"] = "v" + std::to_string(value);
+                expected["name"] = name;
                 prefs.set_int("SaveHeart", value);
                 prefs.set_int("kidou", value % 2);
-                prefs.set_string("name", "v" + std::to_string(value));
+                prefs.set_string("name", name);
                 prefs.flush();
             }});
             out.push_back({[&prefs, value](json& expected) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/modal.h"
 #include "engine/scene.h"
 #include "engine/tappable.h"
 #include "support/test_world.h"
@@ -242,6 +243,33 @@ TEST_F(SceneTest, APressGoesToTheTopmostTappableOnly) {
     world.tap({0, 3});
 
     EXPECT_EQ(tapped, (std::vector<std::string>{"near_younger", "near"}));
+}
+
+// A modal popup takes every press: its buttons get theirs, presses on its card stop there, and
+// presses beside the card go to its outside handler, never to what lies behind.
+TEST_F(SceneTest, AModalPopupHearsOfPressesBesideItsCard) {
+    std::vector<std::string> tapped;
+    GameObject& behind = make("behind");
+    behind.set_position({3, 0, 50});
+    behind.add_component<engine::Tappable>(engine::Vec2{1, 1},
+                                           [&tapped] { tapped.push_back("behind"); });
+    GameObject& popup = make("popup");
+    popup.set_position({0, 0, 5});
+    popup.add_component<engine::Tappable>(engine::Vec2{2, 2}, [] {});
+    auto& modal = popup.add_component<engine::Modal>();
+    modal.on_press_outside = [&tapped] { tapped.push_back("outside"); };
+    GameObject& button = *scene.create("button", popup.handle()).get();
+    button.set_local_position({1, 1, -0.1f});
+    button.add_component<engine::Tappable>(engine::Vec2{0.5f, 0.5f},
+                                           [&tapped] { tapped.push_back("button"); });
+
+    world.tap({1, 1});
+    world.tap({-1, 0});
+    world.tap({3, 0});
+    modal.on_press_outside = nullptr;
+    world.tap({3, 0});
+
+    EXPECT_EQ(tapped, (std::vector<std::string>{"button", "outside"}));
 }
 
 TEST_F(SceneTest, DrawListIsFartherFirstWithTiesInCreationOrderAndCulledByDepth) {

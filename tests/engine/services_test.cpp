@@ -51,6 +51,18 @@ TEST(RandomTest, ScriptedValuesComeOutClampedIntoTheRange) {
     EXPECT_FALSE(random.scripted());
 }
 
+TEST(RandomTest, ScriptedPlacesFallInTheRangeAskedForUnclamped) {
+    engine::Random random(7);
+    random.script_places({0, 0.5, 0.999, 1.0 / 12 - 1e-9, 1.0 / 12 + 1e-9, 0.25});
+    EXPECT_EQ(random.range(0, 20), 0);
+    EXPECT_EQ(random.range(10, 30), 20);
+    EXPECT_EQ(random.range(0, 20), 19);
+    EXPECT_EQ(random.range(0, 12), 0);
+    EXPECT_EQ(random.range(0, 12), 1);
+    EXPECT_FLOAT_EQ(random.range(2.0f, 6.0f), 3.0f);
+    EXPECT_FALSE(random.scripted());
+}
+
 TEST(AudioSourceTest, OneShotsMixAndTheLoopEndsWithTheObject) {
     TestWorld world;
     engine::Scene& scene = world.start_empty_scene();

@@ -184,6 +184,9 @@ TEST_F(Menus, ReviewEntryOpensOnePopupInPlaceOfTheMenu) {
     ASSERT_TRUE(world.tap_child("Set_menu", "review_btn"));
     EXPECT_EQ(world.tagged("Set_menu"), 0u);
     EXPECT_EQ(world.tagged("review"), 1u);
+    // The gear lies beside the popup: a tap there lets the popup go before the menu opens again.
+    ASSERT_TRUE(world.tap_tag("gear_btn"));
+    EXPECT_EQ(world.tagged("review") + world.tagged("hoshi_01") + world.tagged("Set_menu"), 0u);
     open_menu();
     ASSERT_TRUE(world.tap_child("Set_menu", "review_btn"));
     EXPECT_EQ(world.tagged("review"), 1u);

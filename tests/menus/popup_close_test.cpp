@@ -1,5 +1,5 @@
-// Popups on top of everything: while one is open only it takes taps, and its × closes it rather
-// than the oldest popup in the scene.
+// Popups on top of everything: while one is open only it takes taps, a tap beside it or its ×
+// closes it, and the × closes the popup it sits on rather than the oldest popup in the scene.
 #include <gtest/gtest.h>
 
 #include "engine/game_object.h"
@@ -38,19 +38,21 @@ class Popups : public ::testing::Test {
 };
 
 TEST_F(Popups, TheGameBehindAnOpenPopupTakesNoTaps) {
+    // Taps on the card stop there.
     for (int i = 0; i < 20; ++i) {
-        world.tap(plus());
+        world.tap({-2, -1.5f});
     }
     EXPECT_EQ(world.tagged("popup"), 1u);
-    EXPECT_EQ(world.copies("Heart_plus_0_j") + world.copies("Heart_plus_1_j"), 0u);
-
-    world.tap(close_button());
-    EXPECT_EQ(world.tagged("popup"), 0u);
-    // With the popup gone the "+" answers again, once per tap.
+    // A tap beside it lets the popup go, and goes no further.
     world.tap(plus());
+    EXPECT_EQ(world.tagged("popup"), 0u);
+    EXPECT_EQ(world.copies("Heart_plus_0_j") + world.copies("Heart_plus_1_j"), 0u);
+    // With the popup gone the "+" answers again, once per tap.
     world.tap(plus());
     EXPECT_EQ(world.tagged("popup"), 1u);
     EXPECT_EQ(world.copies("Heart_plus_0_j"), 1u);
+    world.tap(close_button());
+    EXPECT_EQ(world.tagged("popup"), 0u);
 }
 
 TEST_F(Popups, CloseButtonClosesThePopupItSitsOn) {

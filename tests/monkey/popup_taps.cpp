@@ -1,6 +1,6 @@
 // How many of a child's random taps an open popup swallows: a fresh ride, a minute of taps twice
 // a second at random points of a 16:9 screen, and for each tap whether it landed in a popup
-// (anywhere while a modal one is up, or on the rating card) and left it open having hit nothing
+// (anywhere while a modal one is up, or on the rating popup) and left it open having hit nothing
 // but the card.
 //   poppo_popup_taps [--seed N] [--seeds COUNT]
 #include <algorithm>
@@ -67,8 +67,10 @@ const engine::GameObject* popup_under(const engine::Scene& scene, engine::Vec2 w
         return top;
     }
     (void)world;
-    if (target != nullptr && target->has_tag("review")) {
-        return target;
+    for (const engine::GameObject* at = target; at != nullptr; at = at->parent().get()) {
+        if (at->has_tag("review")) {
+            return at;
+        }
     }
     return nullptr;
 }
@@ -151,8 +153,10 @@ Tally run_seed(std::uint64_t seed, const fs::path& assets_dir) {
                 const engine::Vec2 world = taps[next].from;
                 const engine::GameObject* target = scene.hit_test(world).get();
                 if (const engine::GameObject* popup = popup_under(scene, world, target)) {
-                    judged.push_back({popup->handle(), popup_name(*popup),
-                                      target == nullptr || target == popup});
+                    const bool only_card =
+                        target == nullptr || target == popup ||
+                        (target->name() == "card" && target->parent().get() == popup);
+                    judged.push_back({popup->handle(), popup_name(*popup), only_card});
                 }
                 ++next;
             }

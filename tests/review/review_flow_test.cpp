@@ -144,6 +144,23 @@ TEST_F(ReviewFlow, ClosingClearsTheLowFlagAndTheStarButtonReopens) {
     EXPECT_EQ(world.tagged("hoshi_1"), 1u);
 }
 
+// A stray tap beside the popup lets it go as its × would; one on the card leaves it be, and the
+// stars placed over it still take theirs.
+TEST_F(ReviewFlow, ATapBesideThePopupClosesItAndOneOnTheCardDoesNot) {
+    reach_popup();
+    world.step_seconds(1);
+    world.tap({-3.5f, 2.0f});
+    EXPECT_EQ(world.tagged("review"), 1u);
+    ASSERT_TRUE(world.tap_tag("hoshi_03"));
+    EXPECT_EQ(world.tagged("RATE_btn"), 1u);
+    EXPECT_EQ(world.audio().plays("pui"), 0);
+
+    world.tap({8.2f, 4.6f});
+    EXPECT_EQ(stars() + world.tagged("review") + world.tagged("RATE_btn"), 0u);
+    EXPECT_EQ(manager().review_set_low, 0);
+    EXPECT_EQ(world.audio().plays("pui"), 1);
+}
+
 TEST_F(ReviewFlow, OpeningTwiceKeepsOnePopupAndOneRow) {
     reach_popup();
     world.launch();

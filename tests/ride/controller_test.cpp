@@ -214,7 +214,8 @@ TEST_F(Controller, SixAndAboveLeavesTheGauge) {
     EXPECT_EQ(gauge_template(), "FireGauge[4]");
 }
 
-TEST_F(Controller, SpEndWhileGaugeFourShowsClearsOnlyTheFlags) {
+// The gauge and the speed stay; the additive button goes with its period all the same.
+TEST_F(Controller, SpEndWhileGaugeFourShowsKeepsTheSpeedAndTakesTheAdditiveButton) {
     step_from(5);
     ASSERT_EQ(c().FireGauge_flag, 4);
     engine::GameObject& button = *ride.scene().create("additive").get();
@@ -225,7 +226,7 @@ TEST_F(Controller, SpEndWhileGaugeFourShowsClearsOnlyTheFlags) {
     ride.world.step();
     EXPECT_EQ(c().sp_on, 0);
     EXPECT_FLOAT_EQ(c().speed_densha, 9 - 0.0001f);
-    EXPECT_NE(ride.tagged("SP_item_BTN"), nullptr);
+    EXPECT_EQ(ride.tagged("SP_item_BTN"), nullptr);
 }
 
 TEST_F(Controller, SpEndOtherwiseShowsGaugeFourAtSpeedFive) {

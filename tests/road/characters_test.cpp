@@ -63,6 +63,18 @@ TEST(Dinosaur, RoarsAsItWalksInAndComesBackAfterItsWaitAsTheSameObject) {
     EXPECT_EQ(road.plays("tyrano_tap.se"), 2) << "the roar is re-armed past x -22";
 }
 
+// Out of sight it waits a whole number of seconds from 100 to 199 before it walks in again.
+TEST(Dinosaur, ItsWaitRunsFromOneHundredToOneHundredAndNinetyNineSeconds) {
+    for (const auto& [place, wait] : {std::pair{0.0, 100}, std::pair{0.999, 199}}) {
+        RoadWorld road;
+        auto& line = start_tyrano(road, -20);
+        road.hold_speed(0, 2);
+        road.world.random().script_places({place});
+        ASSERT_TRUE(road.run_until(0, 2, [&] { return line.ikkai == 1; }));
+        EXPECT_EQ(line.machijikan, wait) << place;
+    }
+}
+
 TEST(DinosaurTap, TheFirstTapAlwaysGivesAHeartAndNoLaterTapDoes) {
     RoadWorld road;
     start_tyrano(road, 6);
@@ -180,6 +192,16 @@ TEST(AcornTap, RapidTapsEachSoundButOnlyTheFirstHasTheHeartChance) {
                 1e-4);
     road.hold_speed_for(0, 0.45);
     EXPECT_TRUE(road.live_with_tag("donguri").empty()) << "gone 0.4 s after the tap";
+}
+
+TEST(AcornTap, TheHeartChanceIsOneInFour) {
+    for (const ChanceEdge& edge : chance_edges(4)) {
+        RoadWorld road;
+        start_acorns(road);
+        road.hold_speed(0, 1001);
+        EXPECT_EQ(tap_wins_a_heart(road, *road.tagged("donguri"), edge.place), edge.wins)
+            << edge.place;
+    }
 }
 
 TEST(AcornTap, AtAHighStepRateTwoAcornsMeetAndATapTakesTheOneTapped) {

@@ -117,6 +117,26 @@ TEST(EmergencyLine, AVehicleCarriedOffInItsRunIsReplacedByOneInItsNormalRun) {
     EXPECT_NEAR(pace(road, "kinkyu", 10, 0.5), 18 - 10, 0.05) << "the replacement keeps no run";
 }
 
+TEST(EmergencyTap, TheHeartChanceIsOneInTen) {
+    for (const ChanceEdge& edge : chance_edges(10)) {
+        RoadWorld road;
+        start_kinkyu(road, 4);
+        road.hold_speed(0, 2);
+        EXPECT_EQ(tap_wins_a_heart(road, *road.tagged("kinkyu"), edge.place), edge.wins)
+            << edge.place;
+    }
+}
+
+TEST(WorkTap, TheHeartChanceIsOneInTwenty) {
+    for (const ChanceEdge& edge : chance_edges(20)) {
+        RoadWorld road;
+        start_work(road, -2);
+        road.hold_speed(0, 2);
+        EXPECT_EQ(tap_wins_a_heart(road, *road.tagged("work"), edge.place), edge.wins)
+            << edge.place;
+    }
+}
+
 TEST(EmergencyLine, AnIndexWithoutItsOwnClipPlaysNothing) {
     RoadWorld road;
     auto& line = start_kinkyu(road, 4);

@@ -86,6 +86,17 @@ bool RoadWorld::run_until(float speed, double seconds, const std::function<bool(
     return done();
 }
 
+std::vector<ChanceEdge> chance_edges(int n) {
+    return {{1.0 / n - 1e-9, true}, {1.0 / n + 1e-9, false}};
+}
+
+bool tap_wins_a_heart(RoadWorld& road, const engine::GameObject& object, double place) {
+    const int hearts = road.ledger().heart;
+    road.world.random().script_places({place});
+    road.tap(object);
+    return road.ledger().heart == hearts + 1;
+}
+
 void RoadWorld::tap(const engine::GameObject& object) {
     const auto* box = object.get_component<engine::Tappable>();
     ASSERT_NE(box, nullptr) << object.name() << " has no tap box";

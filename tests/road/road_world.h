@@ -45,6 +45,16 @@ class RoadWorld {
 
 std::vector<std::string> indexed_list(std::string_view field, int count);
 
+// A 1-in-n heart draw at the two edges of its winning share 1/n: just under it the tap wins,
+// just over it the tap loses; either edge moves when n does.
+struct ChanceEdge {
+    double place;
+    bool wins;
+};
+std::vector<ChanceEdge> chance_edges(int n);
+// Whether a first tap on the object wins a heart with its draw at `place` of the range asked.
+bool tap_wins_a_heart(RoadWorld& road, const engine::GameObject& object, double place);
+
 template <class T>
 T& RoadWorld::line(engine::Scene& scene, std::string name, float x) {
     engine::GameObject& holder = *scene.create(std::move(name)).get();

@@ -161,6 +161,16 @@ TEST(CarTap, ALostDrawGivesNoHeartAndUsesTheChance) {
     EXPECT_TRUE(road.live_with_tag("heart_get").empty());
 }
 
+TEST(CarTap, TheHeartChanceIsOneInTwelve) {
+    for (const ChanceEdge& edge : chance_edges(12)) {
+        RoadWorld road;
+        start_stream<road::Car_Script>(road, "Car_Script.car", 2);
+        road.hold_speed(0, 3);
+        EXPECT_EQ(tap_wins_a_heart(road, tap_target(road, "car_0"), edge.place), edge.wins)
+            << edge.place;
+    }
+}
+
 TEST(CarTap, PastTheLedgersCeilingTheHeartMarkerStillShows) {
     RoadWorld road;
     start_stream<road::Car_Script>(road, "Car_Script.car", 2);
@@ -279,6 +289,27 @@ TEST(BusTap, TheHeartChanceIsOneInTenAtTheBus) {
     EXPECT_EQ(road.ledger().heart, hearts + 1);
     ASSERT_EQ(road.live_with_tag("heart_get").size(), 1u);
     EXPECT_EQ(road.live_with_tag("heart_get").front()->template_name(), "bus_tap.heart_get");
+}
+
+TEST(BusTap, TheHeartChanceIsOneInTenAtEitherEdge) {
+    for (const ChanceEdge& edge : chance_edges(10)) {
+        RoadWorld road;
+        start_bus(road, 6);
+        road.hold_speed(0, 2);
+        EXPECT_EQ(tap_wins_a_heart(road, *road.tagged("bus"), edge.place), edge.wins) << edge.place;
+    }
+}
+
+// The wait before the next bus is a whole number of seconds from 10 to 29.
+TEST(BusLine, TheWaitForTheNextBusRunsFromTenToTwentyNineSeconds) {
+    for (const auto& [place, wait] : {std::pair{0.0, 10}, std::pair{0.999, 29}}) {
+        RoadWorld road;
+        auto& line = start_bus(road, -18);
+        road.hold_speed(0, 2);
+        road.world.random().script_places({place});
+        ASSERT_TRUE(road.run_until(0, 3, [&] { return line.ikkai == 1; }));
+        EXPECT_EQ(line.machijikan, wait) << place;
+    }
 }
 
 TEST(BusStop, StaysOneObjectHoweverManyBusesComeAndGo) {

@@ -1,6 +1,6 @@
 // The additive mini-game: floating tokens, caught or missed; the thrown pieces of the three
 // grades and what they bring as the door shuts; the chain of additive buttons while SP mode
-// lasts, and past its end.
+// lasts, and its end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,12 +20,22 @@ using engine::GameObject;
 
 constexpr const char* kButton = "SP_item_BTN";
 
-class TokenLeftAlone : public ::testing::TestWithParam<bool> {};
+struct Screen {
+    int width;
+    int height;
+    bool sp_mode;
+};
 
-TEST_P(TokenLeftAlone, DriftsToTwentyInAboutTwentySecondsSpinningAndBobbing) {
-    const bool sp_mode = GetParam();
+class TokenLeftAlone : public ::testing::TestWithParam<Screen> {};
+
+// It leaves a little past the right edge of the screen it is on (the edge at half the screen's
+// width in world units, the height being 10), so the next button never waits on a token that
+// is long out of sight.
+TEST_P(TokenLeftAlone, LeavesOnceItHasDriftedOffTheScreenSpinningAndBobbing) {
+    const Screen screen = GetParam();
     FireboxWorld w;
-    w.set_sp_mode(sp_mode);
+    w.world.runtime().set_viewport(screen.width, screen.height);
+    w.set_sp_mode(screen.sp_mode);
     const engine::ObjectHandle token = w.place_token(0, 0).handle();
     const double placed = w.scene().time();
     float low = 100, high = -100;
@@ -37,7 +47,8 @@ TEST_P(TokenLeftAlone, DriftsToTwentyInAboutTwentySecondsSpinningAndBobbing) {
         w.world.step();
     }
     ASSERT_FALSE(token);
-    EXPECT_NEAR(w.scene().time() - placed, 20, 0.5);
+    const double edge = 5.0 * screen.width / screen.height;
+    EXPECT_NEAR(w.scene().time() - placed, edge + 1, 0.1) << "at 1 unit a second from x 0";
     EXPECT_NEAR(low, 1.6f, 0.02f);
     EXPECT_NEAR(high, 2.6f, 0.02f);
     EXPECT_TRUE(turned);
@@ -45,11 +56,13 @@ TEST_P(TokenLeftAlone, DriftsToTwentyInAboutTwentySecondsSpinningAndBobbing) {
     w.world.step_seconds(0.9);
     EXPECT_EQ(w.copies_of(kButton), 0);
     w.world.step_seconds(0.2);
-    EXPECT_EQ(w.copies_of(kButton), sp_mode ? 1 : 0);
+    EXPECT_EQ(w.copies_of(kButton), screen.sp_mode ? 1 : 0);
     EXPECT_EQ(w.copies_of(special::templates::additive_piece(0)), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SpModeOnOrOff, TokenLeftAlone, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Screens, TokenLeftAlone,
+                         ::testing::Values(Screen{1024, 768, true}, Screen{1280, 720, true},
+                                           Screen{2520, 1080, true}, Screen{1280, 720, false}));
 
 TEST(Token, ATapThrowsItsGradesPieceOnceAndTheNextButtonComesASecondLater) {
     FireboxWorld w;
@@ -88,10 +101,11 @@ TEST(Token, ASecondTapInItsLastFrameOnlySounds) {
 // Caught in the very frame it would have floated off: one additive, one next button.
 TEST(Token, CaughtAsItLeavesCountsOnce) {
     FireboxWorld w;
+    const float gone = w.scene().camera().half_width() + 1;
     w.set_sp_mode(true);
-    GameObject& token = w.place_token(0, 19.99f);
+    GameObject& token = w.place_token(0, gone - 0.01f);
     w.world.step();
-    token.set_local_position({20.5f, 1.6f, -1.5f});
+    token.set_local_position({gone + 0.5f, 1.6f, -1.5f});
     token.get_component<special::tenkazai_Script>()->OnUserClick_tennkazai_1();
     w.world.step_seconds(1.2);
     EXPECT_EQ(w.copies_of(kButton), 1);
@@ -170,9 +184,9 @@ TEST(PieceLanding, AfterSpModeHasEndedItCountsUnderTheNormalCap) {
     }
 }
 
-// Caught half a second before the countdown ends: the next button still comes, after the end,
-// and can be used; the piece lands under the normal cap; the chain stops there.
-TEST(AdditiveChain, ATokenCaughtJustBeforeTheEndStillBringsOneLastButton) {
+// Caught half a second before the countdown ends: the piece still lands, under the normal cap,
+// but no button follows after the end, since the button would outlive its period.
+TEST(AdditiveChain, ATokenCaughtJustBeforeTheEndBringsNoButtonAfterIt) {
     FireboxWorld w;
     w.set_sp_mode(true);
     w.controller().speed_densha = 9;
@@ -185,15 +199,9 @@ TEST(AdditiveChain, ATokenCaughtJustBeforeTheEndStillBringsOneLastButton) {
     EXPECT_EQ(w.controller().FireGauge_flag, 4);
 
     w.world.step_seconds(0.6);
-    ASSERT_EQ(w.copies_of(kButton), 1);
+    EXPECT_EQ(w.copies_of(kButton), 0);
     w.world.step_seconds(0.4);
     EXPECT_NEAR(w.controller().speed_densha, 8, 0.02f);
-
-    w.use_additive_button();
-    w.world.step();
-    ASSERT_EQ(w.live_with_tag("tenkazai").size(), 1u);
-    GameObject* next = w.live_with_tag("tenkazai").front();
-    next->get_component<special::tenkazai_Script>()->OnUserClick_tennkazai_1();
     w.world.step_seconds(2);
     EXPECT_EQ(w.copies_of(kButton), 0);
     EXPECT_TRUE(w.live_with_tag("tenkazai").empty());

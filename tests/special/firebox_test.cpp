@@ -74,6 +74,21 @@ TEST(CoalButton, AtExactlySixItThrowsALumpButAddsNothing) {
     EXPECT_EQ(w.world.audio().plays("po"), 1);
 }
 
+// In SP mode the ride would take coal up to 20, but the coal button keeps to its own rule: it
+// feeds only a train below 6.
+TEST(CoalButton, InSpModeItStillStokesOnlyBelowSix) {
+    for (const auto& [speed, after] : {std::pair{5.99f, 7.99f}, std::pair{6.0f, 6.0f}}) {
+        FireboxWorld w(true);
+        w.set_sp_mode(true);
+        bar::coal_BTN* coal = coal_buttons(w).front();
+        w.world.step();
+        w.controller().speed_densha = speed;
+        coal->rise_speeds.read(speed);
+        coal->onClickAct();
+        EXPECT_NEAR(w.controller().speed_densha, after, 1e-4f) << "at " << speed;
+    }
+}
+
 struct DoubleTap {
     float start;
     float after;  // the second tap adds only if the button saw less than 6 in between

@@ -168,6 +168,39 @@ TEST_F(SpItems, BigTrainStepsItsSizeAndStartsAgainAfterATunnel) {
     EXPECT_EQ(world.copies("sp_big_BTN"), 0u);
 }
 
+// The period is a minute from the button's first frame: big until then, normal after, and the
+// button gone 0.2 s later.
+TEST_F(SpItems, BigTrainsPeriodLastsSixtySeconds) {
+    world.start(5);
+    buy("big");
+    world.step();
+    const double first_frame = world.scene().time();
+    tap_item("sp_big_BTN");
+    world.step_seconds(59.8 - (world.scene().time() - first_frame));
+    EXPECT_EQ(world.train_scale(), 0.03f);
+    world.step_seconds(0.3);
+    EXPECT_EQ(world.train_scale(), 0.01562f);
+    EXPECT_EQ(world.copies("sp_big_BTN"), 1u);
+    world.step_seconds(0.2);
+    EXPECT_EQ(world.copies("sp_big_BTN"), 0u);
+}
+
+// Between two taps a tunnel passes untouched: its frame steps alone start the sizes again.
+TEST_F(SpItems, BigTrainsSizeStepsStartAgainAfterATunnelWithoutATap) {
+    world.start(5);
+    buy("big");
+    world.step();
+    tap_item("sp_big_BTN");
+    tap_item("sp_big_BTN");
+    ASSERT_EQ(world.train_scale(), 0.04f);
+    world.ride().Tunnel_set() = 1;
+    world.step();
+    world.ride().Tunnel_set() = 0;
+    world.step();
+    tap_item("sp_big_BTN");
+    EXPECT_EQ(world.train_scale(), 0.03f);
+}
+
 TEST_F(SpItems, BigTrainBoughtAgainAfterAPeriodEndedAtStepTwoFirstReturnsToNormal) {
     world.start(10);
     buy("big");
@@ -223,6 +256,22 @@ TEST_F(SpItems, FreightTrainCrossesAndFreesTheButton) {
     world.step(320);  // (16 + 46) / 0.2 frame steps
     EXPECT_EQ(world.tagged("freight"), 0u);
     EXPECT_EQ(button.ikkai, 0);
+}
+
+// A freight train still crossing when the period ends goes with the button, 0.2 s after it.
+TEST_F(SpItems, FreightTrainStillCrossingAtThePeriodsEndGoesWithTheButton) {
+    world.start(5);
+    buy("freight");
+    world.step();
+    const double first_frame = world.scene().time();
+    world.step_seconds(57 - (world.scene().time() - first_frame));
+    tap_item("sp_Freight_BTN");
+    ASSERT_EQ(world.tagged("freight"), 1u) << "its crossing takes some five seconds";
+    world.step_seconds(60.1 - (world.scene().time() - first_frame));
+    EXPECT_EQ(world.tagged("freight"), 1u);
+    world.step_seconds(0.2);
+    EXPECT_EQ(world.tagged("freight"), 0u);
+    EXPECT_EQ(world.copies("sp_Freight_BTN"), 0u);
 }
 
 TEST_F(SpItems, CrossingOfTheCurrentSetOnEveryTap) {

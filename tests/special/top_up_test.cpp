@@ -5,6 +5,7 @@
 
 #include "ads/AdMobReward.h"
 #include "engine/log.h"
+#include "shell/TimeLeftClock.h"
 #include "spend_world.h"
 
 namespace {
@@ -117,6 +118,15 @@ TEST_F(TopUp, InterstitialLoadFailureIsTheOneErrorLine) {
     world.start(20);
     world.step_seconds(0.5);
     EXPECT_TRUE(world.log().contains("インタースティシャル 読み込み失敗No fill."));
+    world.step_seconds(5);
+    std::vector<std::string> errors;
+    for (const std::string& line : world.log().lines()) {
+        if (line.starts_with("error: ")) {
+            errors.push_back(line);
+        }
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{"error: インタースティシャル 読み込み失敗No fill."})
+        << "written once, and the only line at the error level";
 }
 
 TEST_F(TopUp, FullScreenRequestsKeepTheJapaneseWordForTrainOnEnglishDevices) {
@@ -152,6 +162,29 @@ TEST_F(TopUp, SecondPlusReadsTheCooldownWhenItIsCreated) {
     world.tap(world.tagged_object("SP_BTN")->position().xy());
     world.tap_named("Heart_plus_Btn2");
     EXPECT_EQ(world.copies("Heart_plus_1_j"), 1u);
+}
+
+// The waiting popup shows, in dots, how much of the entry's 900 s is left: the entry that
+// opened it, the heart "+" for the first, the SP popup's "+" for the second.
+TEST_F(TopUp, TheWaitingPopupShowsHowLongUntilItsEntrysAdvertComesBack) {
+    world.start(20);
+    const auto dots = [this] {
+        return world.scene().find_component<shell::TimeLeftClock>("time_left")->dots;
+    };
+    world.ledger().add_Heart();
+    world.set_frame_time(1.0f / 3);
+    world.step_seconds(300);
+    world.ledger().add_Heart2();
+    world.step_seconds(150);  // entry 1: 450 s left, entry 2: 750 s
+    world.set_frame_time(1.0f / 60);
+    world.tap_named("Heart_plus_Btn");
+    ASSERT_EQ(world.copies("Heart_plus_1_j"), 1u);
+    EXPECT_EQ(dots(), 6);
+    world.tap_named("close_btn");
+    world.tap(world.tagged_object("SP_BTN")->position().xy());
+    world.tap_named("Heart_plus_Btn2");
+    ASSERT_EQ(world.copies("Heart_plus_1_j"), 1u);
+    EXPECT_EQ(dots(), 10);
 }
 
 }  // namespace

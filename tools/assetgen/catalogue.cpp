@@ -83,6 +83,7 @@ Catalogue build_catalogue() {
     register_bedtime_sounds(catalogue);
     register_firebox_sprites(catalogue);
     register_special_assets(catalogue);
+    register_time_left_sprites(catalogue);
     register_road_car_sprites(catalogue);
     register_road_line_sprites(catalogue);
     register_road_work_sprites(catalogue);

@@ -141,6 +141,7 @@ void register_bedtime_sprites(Catalogue& catalogue);
 void register_bedtime_sounds(Catalogue& catalogue);
 void register_firebox_sprites(Catalogue& catalogue);
 void register_special_assets(Catalogue& catalogue);
+void register_time_left_sprites(Catalogue& catalogue);
 void register_road_car_sprites(Catalogue& catalogue);
 void register_road_line_sprites(Catalogue& catalogue);
 void register_road_work_sprites(Catalogue& catalogue);
