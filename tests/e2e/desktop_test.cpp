@@ -200,12 +200,21 @@ TEST_F(Desktop, TheWindowShowsItsIconNameAndClass) {
     if (!have("xprop")) {
         GTEST_SKIP() << "xprop is not installed (scripts/setup installs it)";
     }
+    // The English run goes through a link of another name: the class is the game's, not the file's.
+    const fs::path renamed = root / "toy";
+    std::error_code error;
+    fs::create_hard_link(POPPO_BINARY, renamed, error);
+    if (error) {
+        fs::copy_file(POPPO_BINARY, renamed);
+    }
     std::string script;
     for (const char* language : {"ja", "en"}) {
-        script += std::string(POPPO_BINARY) + " --mute --lang " + language + " --data-dir '" +
+        const std::string program = language == std::string("ja") ? POPPO_BINARY : renamed.string();
+        script += program + " --mute --lang " + language + " --data-dir '" +
                   (root / "data").string() + "' --assets '" + POPPO_ASSETS +
                   "' --seconds 30 &\npid=$!\n"
-                  "wid=$(xdotool search --sync --class poppo | head -1)\n"
+                  // A window of another class is never found: give up rather than wait for ever.
+                  "wid=$(timeout 20 xdotool search --sync --class poppo | head -1)\n"
                   "echo \"== " +
                   language +
                   "\"\n"
