@@ -79,7 +79,8 @@ std::optional<std::string> Game::start() {
     if (auto problem = check_switches()) {
         return problem;
     }
-    runtime_->set_viewport(host_.width_px(), host_.height_px());
+    runtime_->set_viewport(host_.width_px(), host_.height_px(),
+                           setup_.options.pixel_ratio.value_or(host_.pixel_ratio()));
     runtime_->load_scene(setup_.options.scene);
     return std::nullopt;
 }
@@ -127,7 +128,9 @@ bool Game::frame() {
     for (const engine::InputEvent& event : host_frame.input) {
         // A new size is drawn at once; pointer and focus wait for their step.
         if (event.kind == engine::InputEvent::Kind::viewport) {
-            runtime_->apply(event);
+            engine::InputEvent resized = event;
+            resized.pixel_ratio = setup_.options.pixel_ratio.value_or(event.pixel_ratio);
+            runtime_->apply(resized);
             changed = true;
         } else {
             input_.add({event});
@@ -209,6 +212,7 @@ nlohmann::json Game::dump() const {
     out["display_frames"] = frames_;
     if (scene != nullptr) {
         out["viewport"] = {scene->camera().width_px(), scene->camera().height_px()};
+        out["pixel_ratio"] = scene->camera().pixel_ratio();
     }
     out["objects"] = scene != nullptr ? engine::dump_objects(*scene) : nlohmann::json::array();
     out["save_store"] = save_store_.snapshot();

@@ -31,6 +31,8 @@ class Host {
     virtual bool launch(const std::string& address) = 0;
     virtual int width_px() const = 0;
     virtual int height_px() const = 0;
+    // Drawn pixels per CSS pixel; a browser tab knows it, a desktop window draws one to one.
+    virtual float pixel_ratio() const { return 1; }
     // Collects what happened since the previous frame.
     virtual HostFrame begin_frame() = 0;
     // Draws the scene as it stands and shows it.

@@ -123,6 +123,15 @@ const std::map<std::string_view, ValueFlag>& value_flags() {
              o.window_height = *h;
              return std::nullopt;
          }},
+        {"--pixel-ratio",
+         [](Options& o, std::string_view v) -> std::optional<Failure> {
+             const auto ratio = parse_number<double>(v);
+             if (!ratio || !std::isfinite(*ratio) || *ratio < 0.25 || *ratio > 8) {
+                 return bad_value("--pixel-ratio", "a number from 0.25 to 8, such as 2", v);
+             }
+             o.pixel_ratio = static_cast<float>(*ratio);
+             return std::nullopt;
+         }},
         {"--set",
          [](Options& o, std::string_view v) -> std::optional<Failure> {
              engine::FieldOverrides check;
@@ -296,6 +305,8 @@ A steam train for small children, in Japanese and English.
   --compass DEGREES      the compass heading to report (default 0; desktops have none)
   --fullscreen           fill the screen
   --window WxH           window size in pixels (default 1280x720)
+  --pixel-ratio R        window pixels per CSS pixel, as a phone's browser reports it
+                         (default 1); buttons grow to stay finger-sized
   --mute                 no sound
   --set Class.field=value
                          set a component's field in every scene (repeatable)

@@ -27,6 +27,8 @@ struct Options {
     bool window_given = false;  // --window was on the command line
     int window_width = 1280;
     int window_height = 720;
+    // Window pixels per CSS pixel, as a phone's browser would report: sizes the finger targets.
+    std::optional<float> pixel_ratio;
     bool mute = false;
 
     std::vector<std::string> field_switches;  // "Class.field=value"

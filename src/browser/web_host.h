@@ -28,6 +28,7 @@ class WebHost final : public app::Host {
     bool launch(const std::string& address) override;
     int width_px() const override { return input_.width_px(); }
     int height_px() const override { return input_.height_px(); }
+    float pixel_ratio() const override { return input_.pixel_ratio(); }
     app::HostFrame begin_frame() override;
     void present(const engine::Scene& scene) override;
     // The browser calls again at its next animation frame; nothing waits here.

@@ -33,9 +33,8 @@ inline constexpr float kBarSpacing = 1.7f;
 inline constexpr float kBarTopY = 1 - 4 * kBarSpacing;
 inline constexpr int kBarTriggerSlot = 34;
 inline constexpr float kBarTriggerY = kBarTopY + (kBarSlots - kBarTriggerSlot) * kBarSpacing;
-inline constexpr float kBarMainX = -5.6f;
-// The back-track buttons rise only while the train moves, so they keep a lane of their own.
-inline constexpr float kBarSideX = -4.0f;
+// The lanes run along the left edge (layout.h); the back-track buttons rise only while the
+// train moves, so they keep a lane of their own.
 inline constexpr float kBarZ = -1;
 
 // Whistle slots the coal buttons may take over.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/corner.h"
+#include "content/layout.h"
 #include "content/outside_close.h"
 #include "engine/animator.h"
 #include "engine/audio_source.h"
@@ -20,6 +21,7 @@
 #include "menus/sell_panel.h"
 #include "review/StoreReviewManager.h"
 #include "review/StoreReviewManager_controller.h"
+#include "shell/FingerSize.h"
 #include "shell/ScreenAnchor.h"
 #include "shell/Sprite_Change_Script.h"
 #include "shell/shell_names.h"
@@ -61,15 +63,20 @@ GameObject& words_in_language(GameObject& parent, const std::string& name, engin
     return made;
 }
 
+// The ride's gear goes where the layout puts it; the title's stays in its corner.
 template <class Gear>
-void add_gear(engine::Scene& scene, engine::ObjectHandle canvas, const char* menu, float inset) {
-    GameObject& gear =
-        *scene.create(menu == std::string("panelMenu") ? "SET_menu" : "SET_menu_Title", canvas)
-             .get();
+void add_gear(engine::Scene& scene, engine::ObjectHandle canvas, const char* menu) {
+    const bool ride = menu == std::string("panelMenu");
+    GameObject& gear = *scene.create(ride ? "SET_menu" : "SET_menu_Title", canvas).get();
     gear.set_local_position({0, 4.25f, kButtonZ});
     gear.set_local_scale({kGearScale, kGearScale, 0});
     gear.add_tag("gear_btn");
-    gear.add_component<shell::ScreenAnchor>(1.0f, inset);
+    if (ride) {
+        gear.add_component<shell::ScreenAnchor>(layout::rule(layout::Piece::gear));
+    } else {
+        gear.add_component<shell::ScreenAnchor>(1.0f, 1.3f);
+        gear.add_component<shell::FingerSize>(1.104f, layout::kLargestButton);
+    }
     picture(gear, "picture", {0, 0, 0}, "gear_btn").set_local_scale({2.1f, 2.1f, 1});
     auto& button = gear.add_component<Gear>();
     button.panelMenu = menu;
@@ -91,6 +98,7 @@ void add_sell_panel(engine::Scene& scene, engine::ObjectHandle canvas) {
     link.add_component<menus::Sell_linkBtnScript>();
     clickable(link, kPillHalf, &menus::Sell_linkBtnScript::onClickAct);
     GameObject& back = picture(panel, "back_btn", {3.9f, 2.35f, -0.2f}, "popup_close");
+    back.add_component<shell::FingerSize>(1.0f, layout::kLargestButton);
     back.add_component<menus::Sell_backBtnScript>();
     clickable(back, kRoundHalf, &menus::Sell_backBtnScript::onClickAct);
     const auto closer = back.component_handle<menus::Sell_backBtnScript>();
@@ -128,6 +136,7 @@ void add_caution(engine::Scene& scene, engine::ObjectHandle canvas) {
     GameObject& button = *scene.create("menu_btn", canvas).get();
     button.set_local_position({0, 4.25f, kButtonZ});
     button.add_component<shell::ScreenAnchor>(1.0f, 2.9f);
+    button.add_component<shell::FingerSize>(1.1f, layout::kLargestButton);
     button.add_component<engine::SpriteRenderer>("chuui_btn");
     button.add_component<menus::menu_btn>().ChuuiObj = panel.handle();
     clickable(button, kRoundHalf, &menus::menu_btn::onClickAct);
@@ -137,6 +146,7 @@ void add_website_button(engine::Scene& scene, engine::ObjectHandle canvas) {
     GameObject& button = *scene.create("MiraboApplink_Btn", canvas).get();
     button.set_local_position({0, -4.1f, kButtonZ});
     button.add_component<shell::ScreenAnchor>(-1.0f, 1.0f);
+    button.add_component<shell::FingerSize>(1.1f, layout::kLargestButton);
     button.add_component<engine::SpriteRenderer>("web_btn");
     button.add_component<engine::AudioSource>();
     button.add_component<engine::Animator>(tap_bounce());
@@ -153,13 +163,13 @@ void build_main_scene_corner(engine::Scene& scene) {
     const engine::ObjectHandle canvas = scene.find_expected(shell::objects::kCanvas);
     add_banner_and_consent(scene);
     add_review_manager(scene, canvas);
-    add_gear<menus::SET_menu>(scene, canvas, "panelMenu", 1.0f + 2.0f);
+    add_gear<menus::SET_menu>(scene, canvas, "panelMenu");
     add_sell_panel(scene, canvas);
 }
 
 void build_title_scene_corner(engine::Scene& scene) {
     const engine::ObjectHandle canvas = scene.find_expected(shell::objects::kCanvas);
-    add_gear<menus::SET_menu_Title>(scene, canvas, "panelMenu_Title", 1.3f);
+    add_gear<menus::SET_menu_Title>(scene, canvas, "panelMenu_Title");
     add_caution(scene, canvas);
     add_website_button(scene, canvas);
 }

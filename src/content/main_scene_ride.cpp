@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/layout.h"
 #include "content/main_scene.h"
 #include "engine/audio_source.h"
 #include "engine/game_object.h"
@@ -42,9 +43,10 @@ engine::ComponentHandle<engine::TextLabel> speed_gauge(engine::Scene& scene,
                                                        engine::ObjectHandle canvas) {
     engine::GameObject& gauge =
         *scene.create(std::string(ride::objects::kSpeedGauge), canvas).get();
-    gauge.set_local_position({0, 3.7f, kHiddenGaugeZ});
+    gauge.set_local_position({0, 0, kHiddenGaugeZ});
+    gauge.set_local_scale({layout::kSpeedGaugeScale, layout::kSpeedGaugeScale, 1});
     gauge.add_component<engine::SpriteRenderer>("speed_gage");
-    gauge.add_component<shell::ScreenAnchor>(1.0f, 3.6f);
+    gauge.add_component<shell::ScreenAnchor>(layout::rule(layout::Piece::speed_gauge));
     engine::GameObject& text =
         *scene.create(std::string(ride::objects::kSpeedText), gauge.handle()).get();
     text.set_local_position({0, -0.2f, 0});

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/layout.h"
 #include "content/road.h"
 #include "engine/audio_source.h"
 #include "engine/game_object.h"
@@ -62,8 +63,8 @@ void build_main_scene_road(engine::Scene& scene) {
         road::templates::kTyrano;
     line(scene, road::objects::kUfoLine, 2).add_component<road::ufo_Script>().UFO =
         road::templates::kUfo;
-    auto& acorns =
-        line(scene, road::objects::kDonguriLine, 6.5f).add_component<road::donguri_Script>();
+    auto& acorns = line(scene, road::objects::kDonguriLine, layout::kAcornX)
+                       .add_component<road::donguri_Script>();
     acorns.car = engine::indexed_names(road::templates::kDonguri, acorns.car_variation);
     line(scene, road::objects::kTramLine, 0).add_component<road::tram_Script>().tram =
         road::templates::kTram;

@@ -21,8 +21,8 @@
 namespace content {
 namespace {
 
-// The top-left heart row: panel, count, "+" button; a little in front of the panel.
-constexpr engine::Vec3 kHeartRow{0, layout::kTopRowY, layout::kFixedZ - 0.1f};
+// The count and the "+" button lie a little in front of the heart panel.
+constexpr engine::Vec3 kHeartRow{0, 0, layout::kFixedZ - 0.1f};
 
 std::shared_ptr<const engine::AnimationGraph> bounce_graph() {
     auto graph = std::make_shared<engine::AnimationGraph>();
@@ -36,10 +36,10 @@ std::shared_ptr<const engine::AnimationGraph> bounce_graph() {
 }
 
 engine::GameObject& canvas_child(engine::Scene& scene, engine::ObjectHandle canvas,
-                                 const char* name, engine::Vec3 at, float inset) {
+                                 const char* name, engine::Vec3 at, layout::Piece where) {
     engine::GameObject& child = *scene.create(name, canvas).get();
     child.set_local_position(at);
-    child.add_component<shell::ScreenAnchor>(-1.0f, inset);
+    child.add_component<shell::ScreenAnchor>(layout::rule(where));
     return child;
 }
 
@@ -51,13 +51,13 @@ void build_main_scene_shell(engine::Scene& scene) {
     const engine::ObjectHandle canvas = add_canvas(scene);
 
     engine::GameObject& count =
-        canvas_child(scene, canvas, "Heart_Text", kHeartRow, layout::kHeartCountInset);
+        canvas_child(scene, canvas, "Heart_Text", kHeartRow, layout::Piece::heart_count);
     auto& count_label = count.add_component<engine::TextLabel>();
-    count_label.height = 0.8f;
+    count_label.height = layout::kHeartCountHeight;
     count_label.max_width = layout::kHeartCountWidth;  // 9999 in full; more shrinks to fit
 
     engine::GameObject& plus =
-        canvas_child(scene, canvas, "Heart_plus_Btn", kHeartRow, layout::kHeartPlusInset);
+        canvas_child(scene, canvas, "Heart_plus_Btn", kHeartRow, layout::Piece::heart_plus);
     plus.add_tag("Heart_plus_Btn");
     plus.add_component<engine::SpriteRenderer>("heart_plus");
     plus.add_component<engine::AudioSource>();
@@ -69,7 +69,8 @@ void build_main_scene_shell(engine::Scene& scene) {
     plus_button.Heart_plus_1_j = "Heart_plus_1_j";
     plus_button.Heart_plus_1_e = "Heart_plus_1_e";
     const auto plus_handle = plus.component_handle<hearts::Heart_plus_Btn_Script>();
-    plus.add_component<engine::Tappable>(engine::Vec2{0.55f, 0.55f}, [plus_handle] {
+    // The picture's own size: the layout keeps room for it beside the count.
+    plus.add_component<engine::Tappable>(engine::Vec2{0.5f, 0.52f}, [plus_handle] {
         plus_handle.call(&hearts::Heart_plus_Btn_Script::onClickAct);
     });
 

@@ -44,7 +44,7 @@ void consent_form(GameObject& root) {
     swallow_presses(root, {20, 6});
     root.add_component<ads::HouseConsentForm>();
     words(root, "title", {0, 1.9f, -0.1f}, "consent_title");
-    words(root, "note", {0, 0.8f, -0.1f}, "consent_note");
+    words(root, "note", {0, 0.7f, -0.1f}, "consent_note");
     GameObject& yes = picture(root, "agree_btn", {-2.1f, -1.3f, -0.2f}, "pill_green");
     words(yes, "words", {0, 0.05f, -0.05f}, "consent_yes");
     const auto handle = root.component_handle<ads::HouseConsentForm>();

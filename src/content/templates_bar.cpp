@@ -218,8 +218,9 @@ void add_kind(GameObject& root, Kind kind) {
 void bar_button(GameObject& root, int slot) {
     const Kind kind = kColumn[static_cast<std::size_t>(slot)];
     root.add_tag(std::string(bar::tags::kBarButton));
-    const float x = in_side_lane(kind) ? kBarSideX : kBarMainX;
-    root.set_local_position({x, kBarTopY - static_cast<float>(slot) * kBarSpacing, kBarZ});
+    root.set_local_position({0, kBarTopY - static_cast<float>(slot) * kBarSpacing, kBarZ});
+    root.add_component<shell::ScreenAnchor>(
+        layout::rule(in_side_lane(kind) ? layout::Piece::column_side : layout::Piece::column_main));
     root.add_component<engine::SpriteRenderer>(picture_of(kind));
     // A coal button swells and fades away instead, and sounds through the shared player.
     if (kind != Kind::coal) {
@@ -325,8 +326,8 @@ void register_compass(engine::TemplateCatalog& catalog) {
     for (int i = 0; i < effects::kCompassDirections; ++i) {
         catalog.add(indexed_name(effects::templates::kCompassLabels, i), [i](GameObject& root) {
             root.add_tag(std::string(effects::tags::kCompassLabel));
-            root.set_local_position({0, layout::kSecondRowY, layout::kFixedZ});
-            root.add_component<shell::ScreenAnchor>(-1.0f, layout::kCompassInset);
+            root.set_local_position({0, 0, layout::kFixedZ});
+            root.add_component<shell::ScreenAnchor>(layout::rule(layout::Piece::compass));
             root.add_component<engine::SpriteRenderer>("moji_badge");
             GameObject& label = child(root, "moji_text", {0, -0.05f, -0.1f});
             auto& text = label.add_component<engine::TextLabel>("moji_" + std::to_string(i));
@@ -350,11 +351,12 @@ void register_switches(engine::TemplateCatalog& catalog) {
         const std::string name = std::string("koukokunashiBtn_") + language;
         catalog.add(name, [language](GameObject& root) {
             root.add_tag(std::string(bar::tags::kOfferButton));
-            root.set_local_position({-7.2f, -4.2f, kBarZ});
+            root.set_local_position({0, 0, layout::kFixedZ});
             root.add_component<engine::SpriteRenderer>(std::string("koukokunashi_btn_") + language);
+            root.add_component<shell::ScreenAnchor>(layout::rule(layout::Piece::sell_button));
             // Brings the sell panel forward.
             root.add_component<menus::Sell_BtnScript>();
-            clickable<menus::Sell_BtnScript>(root, kButtonHalf);
+            clickable<menus::Sell_BtnScript>(root, {0.9f, 0.46f});
         });
     }
 }

@@ -7,6 +7,7 @@
 
 #include "ads/Gdpr_btn.h"
 #include "content/corner.h"
+#include "content/layout.h"
 #include "content/outside_close.h"
 #include "engine/animator.h"
 #include "engine/asset_catalog.h"
@@ -33,6 +34,7 @@
 #include "menus/pplink2_j_BtnScript.h"
 #include "menus/tap_close_Script.h"
 #include "review/StoreReviewManager_set.h"
+#include "shell/FingerSize.h"
 #include "shell/GateTicket.h"
 #include "shell/ScreenAnchor.h"
 #include "shell/Sprite_Change_Script.h"
@@ -84,7 +86,9 @@ GameObject& pill_words(GameObject& button, const std::string& key, bool japanese
 }
 
 GameObject& close_button(GameObject& panel, Vec3 at) {
-    return picture(panel, "close_btn", at, "popup_close");
+    GameObject& close = picture(panel, "close_btn", at, "popup_close");
+    close.add_component<shell::FingerSize>(1.0f, layout::kLargestButton);
+    return close;
 }
 
 void panel_root(GameObject& root, const char* tag, const char* sprite, Vec2 half) {
@@ -163,15 +167,18 @@ void title_menu(GameObject& root) {
 
 void howto_page(GameObject& root, int page, bool japanese) {
     panel_root(root, "howto", "popup_panel", {4.4f, 2.86f});
-    picture(root, "words", {0, 0.9f, -0.1f},
+    // Two lines fit above the picture and clear of the close button's corner.
+    picture(root, "words", {0, 1.2f, -0.1f},
             text_sprite(page == 1 ? "howto_1" : "howto_2", japanese));
-    picture(root, "picture", {0, -0.7f, -0.1f}, page == 1 ? "btn_base" : "heart_icon");
+    // Page one shows one of the buttons it explains.
+    picture(root, "picture", {0, -0.7f, -0.1f}, page == 1 ? "btn_fumikiri" : "heart_icon");
     if (page == 1) {
         auto& next = root.add_component<menus::howto_pop01_Script>();
         next.howto_2_j = "howto_2_j";
         next.howto_2_e = "howto_2_e";
         root.add_component<menus::howto_close_Script>();
         GameObject& arrow = picture(root, "next_btn", {3.3f, -1.9f, -0.2f}, "arrow_next");
+        arrow.add_component<shell::FingerSize>(1.1f, layout::kLargestButton);
         const auto handle = root.component_handle<menus::howto_pop01_Script>();
         arrow.add_component<engine::Tappable>(
             kRoundHalf, [handle] { handle.call(&menus::howto_pop01_Script::onClickAct); });
@@ -187,6 +194,7 @@ void howto_page(GameObject& root, int page, bool japanese) {
     back.howto_e = "howto_e";
     root.add_component<menus::tap_close_Script>();
     GameObject& arrow = picture(root, "back_btn", {-3.3f, -1.9f, -0.2f}, "arrow_back");
+    arrow.add_component<shell::FingerSize>(1.1f, layout::kLargestButton);
     const auto handle = root.component_handle<menus::howto_pop_Script>();
     arrow.add_component<engine::Tappable>(
         kRoundHalf, [handle] { handle.call(&menus::howto_pop_Script::onClickAct); });
@@ -199,11 +207,10 @@ void howto_page(GameObject& root, int page, bool japanese) {
 
 // The how-to button the ride controller places at start.
 void howto_button(GameObject& root) {
-    // Under the gear, clear of the heart row on narrow screens.
-    root.set_local_position({0, 3.0f, kButtonZ});
+    root.set_local_position({0, 0, kButtonZ});
     root.add_tag("howto_btn");
     root.add_component<engine::SpriteRenderer>("howto_btn");
-    root.add_component<shell::ScreenAnchor>(1.0f, 3.0f);
+    root.add_component<shell::ScreenAnchor>(layout::rule(layout::Piece::howto));
     root.add_component<engine::AudioSource>();
     root.add_component<engine::Animator>(tap_bounce());
     auto& button = root.add_component<menus::howtoBtnScript>();
@@ -334,7 +341,8 @@ void parents_page(GameObject& root, bool japanese) {
     constexpr float kAskY = 2.05f;
     constexpr float kLanguageY = 0.85f;
     constexpr float kTimeY = -0.35f;
-    constexpr float kNoteBelow = 0.5f;
+    // A note sits between its row's buttons and the next row's.
+    constexpr float kNoteBelow = 0.6f;
     struct Row {
         const char* key;
         float y;
@@ -352,12 +360,16 @@ void parents_page(GameObject& root, bool japanese) {
     constexpr float kToggleX = kRight - 4.16f * kToggleScale / 2;
     GameObject& sound = pill(root, "sound_btn", {kToggleX, kSoundY, -0.2f}, "pill_green");
     sound.set_local_scale({kToggleScale, kToggleScale, 1});
-    page.soundWords =
-        pill_words(sound, "sound_on", japanese).component_handle<engine::SpriteRenderer>();
+    // The toggles are small pills: their short words are drawn at the pill's size.
+    GameObject& sound_words = pill_words(sound, "sound_on", japanese);
+    sound_words.set_local_scale({1, 1, 1});
+    page.soundWords = sound_words.component_handle<engine::SpriteRenderer>();
     on_click(sound, kToggleHalf, [](menus::Parents_page_Script& p) { p.onClickSound(); });
     GameObject& ask = pill(root, "ask_btn", {kToggleX, kAskY, -0.2f}, "pill_green");
     ask.set_local_scale({kToggleScale, kToggleScale, 1});
-    page.askWords = pill_words(ask, "ask_on", japanese).component_handle<engine::SpriteRenderer>();
+    GameObject& ask_words = pill_words(ask, "ask_on", japanese);
+    ask_words.set_local_scale({1, 1, 1});
+    page.askWords = ask_words.component_handle<engine::SpriteRenderer>();
     on_click(ask, kToggleHalf, [](menus::Parents_page_Script& p) { p.onClickAskGrownUp(); });
     constexpr std::array<shell::LanguageChoice, 3> kLanguages{shell::LanguageChoice::device,
                                                               shell::LanguageChoice::japanese,
@@ -386,14 +398,17 @@ void parents_page(GameObject& root, bool japanese) {
         on_click(button, {kSmallChipWidth / 2, 0.36f},
                  [minutes](menus::Parents_page_Script& p) { p.onClickPlayTime(minutes); });
     }
-    GameObject& more = pill(root, "more_time_btn", {0, -1.7f, -0.2f}, "pill_orange");
-    more.set_local_scale({kToggleScale, kToggleScale, 1});
+    GameObject& more = pill(root, "more_time_btn", {0, -1.65f, -0.2f}, "pill_orange");
+    constexpr float kMoreScale = 0.7f;
+    more.set_local_scale({kMoreScale, kMoreScale, 1});
     pill_words(more, "parents_more_time", japanese);
     on_click(more, kToggleHalf, [](menus::Parents_page_Script& p) { p.onClickMoreTime(); });
     page.moreTime = more.handle();
-    picture(root, "privacy_note", {0, -2.8f, -0.1f}, text_sprite("parents_privacy_note", japanese));
-    constexpr float kLinksY = -3.88f;
-    constexpr float kLinkScale = 0.66f;
+    picture(root, "privacy_note", {0, -2.75f, -0.1f},
+            text_sprite("parents_privacy_note", japanese));
+    // As small as the links can be with their words still big enough to read.
+    constexpr float kLinksY = -3.86f;
+    constexpr float kLinkScale = 0.72f;
     GameObject& privacy = link_pill<menus::MiraboPplinkBtnScript>(
         root, "privacy_btn", {-3.9f, kLinksY, -0.2f}, "menu_pp", japanese);
     GameObject& ads_pages =

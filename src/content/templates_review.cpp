@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/corner.h"
+#include "content/layout.h"
 #include "engine/templates.h"
 #include "review/PopUp_Script_review.h"
 #include "review/Star_btn_Script.h"
@@ -10,6 +11,7 @@
 #include "review/hyouka_Script.h"
 #include "review/hyouka_sumi_Script.h"
 #include "review/tap_close2_Script.h"
+#include "shell/FingerSize.h"
 #include "shell/ScreenAnchor.h"
 
 namespace content {
@@ -64,6 +66,7 @@ void rating_popup(GameObject& root, bool japanese) {
     rated.add_component<review::hyouka_sumi_Script>();
     clickable(rated, kPillHalf, &review::hyouka_sumi_Script::onClickAct);
     GameObject& close = picture(root, "close_btn", {3.9f, 2.35f, -0.2f}, "popup_close");
+    close.add_component<shell::FingerSize>(1.0f, layout::kLargestButton);
     close.add_component<review::tap_close2_Script>();
     clickable(close, {0.55f, 0.55f}, &review::tap_close2_Script::onClickAct);
     clickable_on(beside, close.component_handle<review::tap_close2_Script>(),
@@ -96,10 +99,10 @@ void register_review_templates(engine::TemplateCatalog& catalog) {
                     [i](GameObject& root) { star(root, i, true); });
     }
     catalog.add("star_btn", [](GameObject& root) {
-        root.set_local_position({0, 4.25f, kButtonZ});
+        root.set_local_position({0, 0, kButtonZ});
         root.add_tag("star_btn");
         root.add_component<engine::SpriteRenderer>("review_star_btn");
-        root.add_component<shell::ScreenAnchor>(1.0f, 4.4f);
+        root.add_component<shell::ScreenAnchor>(layout::rule(layout::Piece::review_star));
         root.add_component<review::Star_btn_Script>();
         clickable(root, {0.55f, 0.55f}, &review::Star_btn_Script::onClickAct);
     });

@@ -41,9 +41,8 @@ using engine::Vec3;
 constexpr float kHiddenPanelZ = -30;
 constexpr float kUiZ = -2;
 
-// Keeps a piece at `inset` from the right screen edge, whatever the aspect.
-GameObject& from_right(GameObject& piece, float inset) {
-    piece.add_component<shell::ScreenAnchor>(1.0f, inset);
+GameObject& placed(GameObject& piece, layout::Piece where) {
+    piece.add_component<shell::ScreenAnchor>(layout::rule(where));
     return piece;
 }
 
@@ -76,7 +75,8 @@ std::shared_ptr<const engine::AnimationGraph> press_graph() {
 // The controller's panel: the mode button, always on screen.
 void mode_panel(GameObject& root, bool japanese,
                 const std::shared_ptr<const engine::AnimationGraph>& graph) {
-    GameObject& button = from_right(child(root, "mascon_btn", {0, -3.8f, kUiZ}), 1.3f);
+    GameObject& button =
+        placed(child(root, "mascon_btn", {0, 0, kUiZ}), layout::Piece::mode_button);
     button.add_component<engine::SpriteRenderer>("mascon_btn_auto");
     button.add_component<engine::Animator>(graph);
     button.add_component<engine::AudioSource>();
@@ -87,20 +87,22 @@ void mode_panel(GameObject& root, bool japanese,
     script.fuii = clip("fuii", "fuii");
     script.pui = clip("pui", "pui");
     script.poon = clip("poon", "poon");
-    button.add_component<engine::Tappable>(Vec2{0.9f, 0.9f}, [&script] { script.onClickAct(); });
-    picture(button, "mascon_btn_label", {0, -0.78f, -0.01f}, text_sprite("mascon_btn", japanese));
+    // Clear of the train's tap box beside it on a 4:3 screen.
+    button.add_component<engine::Tappable>(Vec2{0.8f, 0.8f}, [&script] { script.onClickAct(); });
+    picture(button, "mascon_btn_label", {0, layout::kModeWordsY, -0.01f},
+            text_sprite("mascon_btn", japanese));
 }
 
 template <class Button>
-void notch_button(GameObject& panel, std::string name, Vec3 at, std::string sprite,
+void notch_button(GameObject& panel, std::string name, layout::Piece where, std::string sprite,
                   std::string label, const std::shared_ptr<const engine::AnimationGraph>& graph) {
-    GameObject& button = from_right(picture(panel, name, at, std::move(sprite)), 3.6f);
+    GameObject& button = placed(picture(panel, name, {0, 0, 0}, std::move(sprite)), where);
     button.add_component<engine::Animator>(graph);
     button.add_component<engine::AudioSource>();
     auto& script = button.add_component<Button>();
     script.se = clip("notch", std::string(script.type_name()) + ".se");
     button.add_component<engine::Tappable>(Vec2{0.6f, 0.6f}, [&script] { script.onClickAct(); });
-    picture(button, name + "_label", {0, -0.75f, 0}, std::move(label));
+    picture(button, name + "_label", {0, layout::kNotchWordsY, 0}, std::move(label));
 }
 
 // The mode button's panel: the lever and the notch buttons, tagged "mascon", hidden in auto
@@ -109,21 +111,21 @@ void lever_panel(GameObject& root, bool japanese,
                  const std::shared_ptr<const engine::AnimationGraph>& press) {
     root.add_tag(std::string(ride::tags::kMascon));
     root.set_local_position({0, 0, kHiddenPanelZ});
-    constexpr float kLeverInset = 1.6f;
-    from_right(picture(root, "mascon_panel", {0, 0.5f, 0}, "mascon_panel"), kLeverInset);
-    from_right(
+    constexpr layout::Piece kLever = layout::Piece::lever;
+    placed(picture(root, "mascon_panel", {0, 0.5f, 0}, "mascon_panel"), kLever);
+    placed(
         picture(root, "mascon_brake_label", {0, 2.45f, 0}, text_sprite("mascon_brake", japanese)),
-        kLeverInset);
-    from_right(
+        kLever);
+    placed(
         picture(root, "mascon_power_label", {0, -1.45f, 0}, text_sprite("mascon_power", japanese)),
-        kLeverInset);
+        kLever);
     // Rests in the neutral zone.
     GameObject& lever =
-        from_right(picture(root, "mascon_lever", {0, 0.9f, -0.5f}, "mascon_lever"), kLeverInset);
+        placed(picture(root, "mascon_lever", {0, 0.9f, -0.5f}, "mascon_lever"), kLever);
     lever.add_component<ride::TapScript>();
-    notch_button<ride::speed_con_UP_BTN>(root, "speed_con_UP_BTN", {0, 1.6f, 0}, "speed_con_up",
-                                         text_sprite("speed_up", japanese), press);
-    notch_button<ride::speed_con_down_BTN>(root, "speed_con_down_BTN", {0, -0.6f, 0},
+    notch_button<ride::speed_con_UP_BTN>(root, "speed_con_UP_BTN", layout::Piece::notch_up,
+                                         "speed_con_up", text_sprite("speed_up", japanese), press);
+    notch_button<ride::speed_con_down_BTN>(root, "speed_con_down_BTN", layout::Piece::notch_down,
                                            "speed_con_down", text_sprite("speed_down", japanese),
                                            press);
 }
@@ -132,9 +134,9 @@ void fire_gauges(engine::TemplateCatalog& catalog) {
     for (int i = 0; i < ride::kFireGaugeKinds; ++i) {
         catalog.add(engine::indexed_name(ride::templates::kFireGauges, i), [i](GameObject& root) {
             root.add_tag(std::string(ride::tags::kFireGauge));
-            root.set_local_position({0, 3.7f, kUiZ});
-            root.set_local_scale({0.8f, 0.8f, 1});
-            from_right(root, 1.3f);
+            root.set_local_position({0, 0, kUiZ});
+            root.set_local_scale({layout::kFireGaugeScale, layout::kFireGaugeScale, 1});
+            placed(root, layout::Piece::fire_gauge);
             root.add_component<engine::SpriteRenderer>("fire_gauge_" + std::to_string(i));
         });
     }
@@ -143,13 +145,14 @@ void fire_gauges(engine::TemplateCatalog& catalog) {
 void station_gauges(engine::TemplateCatalog& catalog) {
     // Index 0 shows the station nearest, 6 farthest.
     for (int i = 0; i < ride::kStationGaugeSteps; ++i) {
-        catalog.add(engine::indexed_name(ride::templates::kStationGauges, i),
-                    [i](GameObject& root) {
-                        root.add_tag(std::string(ride::tags::kStationGauge));
-                        root.set_local_position({0, layout::kSecondRowY, kUiZ});
-                        root.add_component<shell::ScreenAnchor>(-1.0f, layout::kStationGaugeInset);
-                        root.add_component<engine::SpriteRenderer>("ekigage_" + std::to_string(i));
-                    });
+        catalog.add(
+            engine::indexed_name(ride::templates::kStationGauges, i), [i](GameObject& root) {
+                root.add_tag(std::string(ride::tags::kStationGauge));
+                root.set_local_position({0, 0, kUiZ});
+                root.set_local_scale({layout::kStationGaugeScale, layout::kStationGaugeScale, 1});
+                placed(root, layout::Piece::station_gauge);
+                root.add_component<engine::SpriteRenderer>("ekigage_" + std::to_string(i));
+            });
     }
 }
 
@@ -171,9 +174,9 @@ void stations(engine::TemplateCatalog& catalog) {
 void notice(engine::TemplateCatalog& catalog) {
     catalog.add("masconerror", [](GameObject& root) {
         root.add_tag("error");
-        root.set_local_position({0, -3.8f, kUiZ - 1});
+        // For its one second it lies over the train that cannot leave yet, and over no button.
+        root.set_local_position({0.9f, -0.8f, kUiZ - 1});
         root.add_component<engine::SpriteRenderer>("mascon_error");
-        from_right(root, 4.2f);
     });
 }
 

@@ -16,6 +16,7 @@
 #include "hearts/AdvertWait.h"
 #include "menus/PopUp_close_Script.h"
 #include "shell/Audio_Controller.h"
+#include "shell/FingerSize.h"
 #include "shell/GateLock.h"
 #include "shell/ID_Controller.h"
 #include "shell/LocalizationController.h"
@@ -47,6 +48,7 @@ void popup(GameObject& root, const std::string& words_sprite) {
     root.add_component<engine::Tappable>(engine::Vec2{4.4f, 2.86f}, [] {});
     picture(root, "words", {0, 0.2f, -0.1f}, words_sprite);
     GameObject& close = picture(root, "close_btn", {3.9f, 2.35f, -0.2f}, "popup_close");
+    close.add_component<shell::FingerSize>(1.0f, layout::kLargestButton);
     close.add_component<menus::PopUp_close_Script>();
     const auto handle = close.component_handle<menus::PopUp_close_Script>();
     const auto press_close = [handle] { handle.call(&menus::PopUp_close_Script::onClickAct); };
@@ -97,10 +99,11 @@ void title_templates(engine::TemplateCatalog& catalog) {
 void heart_templates(engine::TemplateCatalog& catalog) {
     for (int i = 0; i <= 5; ++i) {
         catalog.add("Heart_panel_kirikae[" + std::to_string(i) + "]", [i](GameObject& root) {
-            root.set_local_position({0, layout::kTopRowY, layout::kFixedZ});
+            root.set_local_position({0, 0, layout::kFixedZ});
+            root.set_local_scale({layout::kHeartPanelScale, layout::kHeartPanelScale, 1});
             root.add_tag("Heart_panel");
             root.add_component<engine::SpriteRenderer>("heart_panel_" + std::to_string(i));
-            root.add_component<shell::ScreenAnchor>(-1.0f, layout::kHeartPanelInset);
+            root.add_component<shell::ScreenAnchor>(layout::rule(layout::Piece::heart_panel));
         });
     }
     for (bool japanese : {true, false}) {
@@ -114,10 +117,10 @@ void heart_templates(engine::TemplateCatalog& catalog) {
         });
         // The SP button's own tap arrives with the special items.
         catalog.add("SP_BTN" + suffix, [face](GameObject& root) {
-            root.set_local_position({0, 2.9f, -0.1f});
+            root.set_local_position({0, 0, -0.1f});
             root.add_tag("SP_BTN");
             root.add_component<engine::SpriteRenderer>("sp_btn" + face);
-            root.add_component<shell::ScreenAnchor>(-1.0f, 1.0f);
+            root.add_component<shell::ScreenAnchor>(layout::rule(layout::Piece::sp_button));
         });
     }
 }
@@ -145,11 +148,12 @@ void alert_template(engine::TemplateCatalog& catalog) {
             return line.component_handle<engine::TextLabel>();
         };
         auto& alert = root.add_component<shell::net_alt_Script>();
-        alert.TitleText = text("TitleText", {0, 1.9f, -0.1f}, 0.7f);
-        alert.Main_L_Text = text("Main_L_Text", {0, 0.55f, -0.1f}, 1.0f);
-        alert.Main_android_Text = text("Main_android_Text", {0, -1.1f, -0.1f}, 1.0f);
+        // Heights are a line's: the message and the small print come on as many lines as fit.
+        alert.TitleText = text("TitleText", {0, 2.25f, -0.1f}, 0.6f);
+        alert.Main_L_Text = text("Main_L_Text", {0, 1.0f, -0.1f}, 0.5f);
+        alert.Main_android_Text = text("Main_android_Text", {0, -1.2f, -0.1f}, 0.45f);
         // Desktop and web take the Android note.
-        alert.Main_iOS_Text = text("Main_iOS_Text", {0, -1.1f, -0.1f}, 1.0f);
+        alert.Main_iOS_Text = text("Main_iOS_Text", {0, -1.2f, -0.1f}, 0.45f);
         alert.Main_iOS_Text.object().get()->set_active(false);
     });
 }

@@ -36,11 +36,6 @@ using Graph = std::shared_ptr<const engine::AnimationGraph>;
 
 constexpr int kSets = 8;
 constexpr int kFreightTrains = special::sp_Freight_BTN::kFreightTrains;
-// Where the SP button sits: the item button takes its place, the countdown under it, clear of
-// the second row's compass badge.
-constexpr float kItemRowY = layout::kSecondRowY;
-constexpr float kItemInset = 1.0f;
-constexpr float kTimerY = kItemRowY - 1.45f;
 // The freight trains are drawn at the scenery's picture scale, like the child's train.
 constexpr float kFreightScale = 31.97f / 20.48f;
 
@@ -59,6 +54,9 @@ void tap_calls(GameObject& target, engine::Vec2 half_size) {
     target.add_component<engine::Tappable>(half_size,
                                            [handle] { handle.call(&Script::onClickAct); });
 }
+
+// An offer's words sit over its advert button, clear of the close button's corner.
+constexpr float kOverButtonY = 0.55f;
 
 // Moves the popup's words to `y`, and shows `sprite` in them unless it is empty.
 void set_words(GameObject& popup, const std::string& sprite, float y) {
@@ -93,18 +91,21 @@ void advert_button(GameObject& popup) {
 }
 
 void item_button_base(GameObject& root, const std::string& picture, const Graph& pulse) {
-    root.set_local_position({0, kItemRowY, layout::kFixedZ});
+    // In the SP button's place, over the countdown.
+    root.set_local_position({0, 0, layout::kFixedZ});
+    root.set_local_scale({layout::kSpItemScale, layout::kSpItemScale, 1});
     root.add_component<engine::SpriteRenderer>(picture);
-    root.add_component<shell::ScreenAnchor>(-1.0f, kItemInset);
+    root.add_component<shell::ScreenAnchor>(layout::rule(layout::Piece::sp_item));
     root.add_component<engine::AudioSource>();
     root.add_component<engine::Animator>(pulse);
 }
 
 void sp_timer(GameObject& root) {
     root.add_tag("sp_timer");
-    root.set_local_position({0, kTimerY, layout::kFixedZ});
+    root.set_local_position({0, 0, layout::kFixedZ});
+    root.set_local_scale({layout::kSpItemScale, layout::kSpItemScale, 1});
     root.add_component<engine::SpriteRenderer>("sp_timer_plate");
-    root.add_component<shell::ScreenAnchor>(-1.0f, kItemInset);
+    root.add_component<shell::ScreenAnchor>(layout::rule(layout::Piece::sp_timer));
     GameObject& digits = child(root, "timerText", {0.12f, -0.05f, -0.05f});
     auto& label = digits.add_component<engine::TextLabel>();
     label.height = 0.55f;
@@ -158,11 +159,11 @@ void popups(engine::TemplateCatalog& catalog) {
         const std::string offer = "Heart_plus_0" + suffix;
         // The two top-up offers are the same popup, each with its own advert button.
         catalog.derive(offer, login, [face](GameObject& root) {
-            set_words(root, "txt_heart_offer" + face, 0.75f);
+            set_words(root, "txt_heart_offer" + face, kOverButtonY);
             advert_button<special::heart_plus_ad_Script>(root);
         });
         catalog.derive(offer + "2", login, [face](GameObject& root) {
-            set_words(root, "txt_heart_offer" + face, 0.75f);
+            set_words(root, "txt_heart_offer" + face, kOverButtonY);
             advert_button<special::heart_plus_ad2_Script>(root);
         });
         catalog.derive("Get" + suffix, login, [face](GameObject& root) {

@@ -148,6 +148,12 @@ AssetCatalog::Problem AssetCatalog::read_sprites(const nlohmann::json& manifest)
                 frame.pivot.y = 1 - frame.pivot.y;
             }
         }
+        if (auto lines = entry.find("lines"); lines != entry.end()) {
+            if (!lines->is_number_integer() || lines->get<int>() < 1 || lines->get<int>() > 16) {
+                return "sprite '" + name + "' has lines that are not from 1 to 16";
+            }
+            frame.lines = lines->get<int>();
+        }
         if (auto rows = entry.find("opaque_rows"); rows != entry.end()) {
             if (!rows->is_array() || rows->size() != 2 || !(*rows)[0].is_number_integer() ||
                 !(*rows)[1].is_number_integer()) {

@@ -25,6 +25,7 @@ struct SpriteFrame {
     Vec2 size;               // world units at scale 1
     // The longest run of rows, from the top, in which every pixel is opaque: [first, second).
     std::pair<int, int> opaque_rows{0, 0};
+    int lines = 1;  // a text set on several lines
 };
 
 // The generated assets as the manifest describes them: sprites, the pictures of texts in each

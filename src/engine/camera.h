@@ -13,11 +13,15 @@ class Camera {
     static constexpr float kFarZ = 1000.0f;
 
     void set_viewport(int width_px, int height_px);
+    // Drawn pixels per CSS pixel (the browser's measure of what a finger covers); 1 on a desktop.
+    void set_pixel_ratio(float drawn_per_css_pixel);
     int width_px() const { return width_px_; }
     int height_px() const { return height_px_; }
     float aspect() const { return static_cast<float>(width_px_) / static_cast<float>(height_px_); }
     float half_width() const { return kHalfHeight * aspect(); }
     float pixels_per_unit() const { return static_cast<float>(height_px_) / (2 * kHalfHeight); }
+    float pixel_ratio() const { return pixel_ratio_; }
+    float css_pixels_per_unit() const { return pixels_per_unit() / pixel_ratio_; }
 
     static bool sees_depth(float z) { return z >= kNearZ && z <= kFarZ; }
     // Pixels from the bottom left.
@@ -27,6 +31,7 @@ class Camera {
   private:
     int width_px_ = 1280;
     int height_px_ = 720;
+    float pixel_ratio_ = 1;
 };
 
 }  // namespace engine

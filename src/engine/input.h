@@ -21,6 +21,7 @@ struct InputEvent {
     bool focused = false;
     int width_px = 0;
     int height_px = 0;
+    float pixel_ratio = 1;  // viewport: drawn pixels per CSS pixel
 
     static InputEvent pointer(double at, Vec2 position, bool down) {
         InputEvent event;
@@ -37,12 +38,13 @@ struct InputEvent {
         event.focused = focused;
         return event;
     }
-    static InputEvent viewport(double at, int width_px, int height_px) {
+    static InputEvent viewport(double at, int width_px, int height_px, float pixel_ratio = 1) {
         InputEvent event;
         event.kind = Kind::viewport;
         event.at = at;
         event.width_px = width_px;
         event.height_px = height_px;
+        event.pixel_ratio = pixel_ratio;
         return event;
     }
 };

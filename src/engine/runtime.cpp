@@ -28,6 +28,7 @@ bool Runtime::load_scene(std::string_view name) {
     scene_.reset();
     scene_ = std::make_unique<Scene>(std::string(name), services_);
     scene_->camera().set_viewport(viewport_w_, viewport_h_);
+    scene_->camera().set_pixel_ratio(pixel_ratio_);
     {
         Scene::Batch batch(*scene_);
         found->second(*scene_);
@@ -95,7 +96,7 @@ void Runtime::apply(const InputEvent& event) {
             focus_changed(event.focused);
             break;
         case InputEvent::Kind::viewport:
-            set_viewport(event.width_px, event.height_px);
+            set_viewport(event.width_px, event.height_px, event.pixel_ratio);
             break;
     }
 }
@@ -105,11 +106,13 @@ void Runtime::set_pointer(Vec2 screen_position, bool down) {
     pointer_down_ = down;
 }
 
-void Runtime::set_viewport(int width_px, int height_px) {
+void Runtime::set_viewport(int width_px, int height_px, float pixel_ratio) {
     viewport_w_ = width_px;
     viewport_h_ = height_px;
+    pixel_ratio_ = pixel_ratio;
     if (scene_) {
         scene_->camera().set_viewport(width_px, height_px);
+        scene_->camera().set_pixel_ratio(pixel_ratio);
     }
 }
 

@@ -62,7 +62,8 @@ class Runtime final : public SceneLoader {
     void apply(const InputEvent& event);
     void set_pointer(Vec2 screen_position, bool down);
     bool pointer_down() const { return pointer_down_; }
-    void set_viewport(int width_px, int height_px);
+    // `pixel_ratio`: drawn pixels per CSS pixel, which sizes what a finger can hit.
+    void set_viewport(int width_px, int height_px, float pixel_ratio = 1);
     void focus_changed(bool focused);
 
     Scene* scene() { return scene_.get(); }
@@ -87,6 +88,7 @@ class Runtime final : public SceneLoader {
     bool pointer_down_ = false;
     int viewport_w_ = 1280;
     int viewport_h_ = 720;
+    float pixel_ratio_ = 1;
     std::uint64_t frames_ = 0;
 };
 

@@ -27,7 +27,9 @@ std::vector<TextPiece> lay_out_text(const DrawItem& item, const AssetCatalog& as
     }
     const SpriteFrame* whole = assets.sprite(named != nullptr ? *named : item.picture);
     if (whole != nullptr) {
-        pieces.push_back({whole, whole->size.x * line_height / whole->size.y});
+        // A text set on several lines is drawn with each of them a line high.
+        const float height = line_height * static_cast<float>(whole->lines);
+        pieces.push_back({whole, whole->size.x * height / whole->size.y});
     } else {
         for (const char character : item.picture) {
             const std::string* glyph = assets.glyph(character);
@@ -69,7 +71,7 @@ std::vector<TextPiece> lay_out_text(const DrawItem& item, const AssetCatalog& as
     placed.reserve(pieces.size());
     for (const Piece& piece : pieces) {
         const float offset = cursor + piece.frame->pivot.x * piece.width;
-        const float scale = fit * line_height / piece.frame->size.y;
+        const float scale = piece.width / piece.frame->size.x;  // the fit is in the width
         placed.push_back(
             {piece.frame,
              item.position.xy() + along * offset,

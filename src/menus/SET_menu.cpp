@@ -5,6 +5,7 @@
 #include "engine/tween.h"
 #include "menus/pop_in.h"
 #include "shell/Audio_Controller.h"
+#include "shell/ScreenAnchor.h"
 #include "shell/field_views.h"
 #include "shell/shell_names.h"
 
@@ -19,9 +20,14 @@ void SET_menu::on_create() {
 void SET_menu::ShowMenu() {
     engine::TweenEngine& tweens = scene().tweens();
     const engine::ObjectHandle self = object_handle();
+    // On a small screen the gear is grown for fingers, and bounces at that size.
+    const float grown = shell::grown_by(object());
+    const engine::Vec3 from = bounce_from();
     tweens.sequence()
-        .append(tweens.scale(self, bounce_from(), 0.1f).ease(engine::Ease::out_back))
-        .append(tweens.scale(self, {0.48f, 0.48f, 0}, 0.7f).ease(engine::Ease::out_elastic))
+        .append(tweens.scale(self, {from.x * grown, from.y * grown, 0}, 0.1f)
+                    .ease(engine::Ease::out_back))
+        .append(tweens.scale(self, {0.48f * grown, 0.48f * grown, 0}, 0.7f)
+                    .ease(engine::Ease::out_elastic))
         .bind(self);
     audio_Controller.call(&shell::Audio_Controller::popup_open_se);
     engine::Placement under;

@@ -63,6 +63,8 @@ TEST(CommandLineParser, GoodArgumentLists) {
         {{"--headless", "--audio-out", "r.wav"},
          [](const Options& o) { return o.audio_out == "r.wav"; }},
         {{"--compass", "270"}, [](const Options& o) { return o.compass_heading == 270; }},
+        {{"--pixel-ratio", "2.5"}, [](const Options& o) { return o.pixel_ratio == 2.5f; }},
+        {{}, [](const Options& o) { return !o.pixel_ratio.has_value(); }},
         {{"--report-startup"}, [](const Options& o) { return o.report_startup; }},
         // A flag's value may itself look like a flag.
         {{"--scene", "--help"}, [](const Options& o) { return o.scene == "--help"; }},
@@ -105,6 +107,10 @@ TEST(CommandLineParser, BadArgumentListsGiveOneLineNamingTheFlagAndValue) {
          "poppo: --seed: expected a whole number from 0 to 18446744073709551615, got '-1'"},
         {{"--set", "nodot=1"}, "poppo: --set: expected Class.field=value, got 'nodot=1'"},
         {{"--compass", "360"}, "poppo: --compass: expected degrees from 0 to below 360, got '360'"},
+        {{"--pixel-ratio", "0"},
+         "poppo: --pixel-ratio: expected a number from 0.25 to 8, such as 2, got '0'"},
+        {{"--pixel-ratio", "inf"},
+         "poppo: --pixel-ratio: expected a number from 0.25 to 8, such as 2, got 'inf'"},
         {{"--fps"}, "poppo: --fps: missing value"},
         {{"--mute=yes"}, "poppo: --mute: takes no value, got 'yes'"},
         {{"--fullscreen", "--window", "800x600"},
@@ -129,10 +135,11 @@ TEST(CommandLineParser, HelpAndVersionWinOverWhatFollows) {
     EXPECT_EQ(app::kVersion, "poppo 0.1.0");
     // Every flag the parser takes is in the usage text.
     for (const char* flag :
-         {"--data-dir",   "--assets",         "--lang",     "--date",   "--offline", "--seed",
-          "--fullscreen", "--window",         "--mute",     "--set",    "--scene",   "--headless",
-          "--fps",        "--frames",         "--seconds",  "--script", "--dump",    "--screenshot",
-          "--compass",    "--report-startup", "--audio-out"}) {
+         {"--data-dir",  "--assets",     "--lang",       "--date",    "--offline",
+          "--seed",      "--fullscreen", "--window",     "--mute",    "--set",
+          "--scene",     "--headless",   "--fps",        "--frames",  "--seconds",
+          "--script",    "--dump",       "--screenshot", "--compass", "--report-startup",
+          "--audio-out", "--pixel-ratio"}) {
         EXPECT_NE(app::usage().find(flag), std::string::npos) << flag;
     }
 }

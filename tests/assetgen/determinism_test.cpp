@@ -514,6 +514,23 @@ TEST_F(AssetgenOutput, NoTwoRoadCarsLookAlike) {
     }
 }
 
+// Every fixed text, in both languages, is set to fit the room it has where the game shows it:
+// its picture (outline and rim included) is no larger than that box.
+TEST_F(AssetgenOutput, EveryTextFitsTheBoxItIsShownIn) {
+    ASSERT_FALSE(manifest_["labels"].empty());
+    for (const auto& [key, faces] : manifest_["labels"].items()) {
+        for (const char* language : {"ja", "en"}) {
+            const std::string name = faces[language].get<std::string>();
+            const json& s = sprite(name);
+            ASSERT_TRUE(s.contains("text_box")) << name << " has no box to fit";
+            const double box_w = s["text_box"][0].get<double>();
+            const double box_h = s["text_box"][1].get<double>();
+            EXPECT_LE(s["w"].get<double>(), box_w) << name << " is too wide for its box";
+            EXPECT_LE(s["h"].get<double>(), box_h) << name << " is too tall for its box";
+        }
+    }
+}
+
 // Sizes the ride's layout needs: notch buttons stay easy to hit (one unit is 4.5% of a 20:9
 // phone's width) and the lever panel spans the lever's travel of three units.
 TEST_F(AssetgenOutput, DrivingControlsAreBigEnoughForTheirJob) {

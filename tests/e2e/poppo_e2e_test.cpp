@@ -217,6 +217,33 @@ TEST_F(Poppo, ScreenshotTakesTheWindowSizeAndFramesEndTheRun) {
     EXPECT_NEAR(json["time"].get<double>(), 5.0 / 30.0, 1e-6);
 }
 
+// A phone's browser reports two window pixels a CSS pixel; told the same, the desktop grows the
+// "+" button to a finger's 48 CSS pixels (1.28 world units at 375 CSS pixels of height).
+TEST_F(Poppo, APixelRatioGrowsTheButtonsForFingers) {
+    const auto plus_growth = [&](std::vector<std::string> more) {
+        const fs::path dump = root / "d.json";
+        more.insert(more.end(), {"--scene", "MainScene", "--window", "1334x750", "--frames", "3",
+                                 "--dump", dump.string()});
+        const Outcome outcome = run(headless(more));
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        const auto json = nlohmann::json::parse(read_all(dump), nullptr, false);
+        for (const auto& object : json["objects"]) {
+            if (object["name"] == "Heart_plus_Btn") {
+                return std::pair{json["pixel_ratio"].get<double>(),
+                                 object["components"]["ScreenAnchor"]["grow"].get<double>()};
+            }
+        }
+        ADD_FAILURE() << "no Heart_plus_Btn";
+        return std::pair{0.0, 0.0};
+    };
+    const auto [ratio, grown] = plus_growth({"--pixel-ratio", "2"});
+    EXPECT_DOUBLE_EQ(ratio, 2.0);
+    EXPECT_NEAR(grown, 1.28, 1e-3);
+    const auto [desktop_ratio, desktop_grown] = plus_growth({});
+    EXPECT_DOUBLE_EQ(desktop_ratio, 1.0);
+    EXPECT_DOUBLE_EQ(desktop_grown, 1.0);
+}
+
 TEST_F(Poppo, AnOutputThatCannotBeWrittenExitsOneAndSaysSo) {
     for (const char* flag : {"--screenshot", "--dump"}) {
         const Outcome outcome = run(headless({"--frames", "2", flag, "/dev/full"}));

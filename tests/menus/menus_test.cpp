@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -400,6 +401,34 @@ TEST_F(Menus, HowToPagesReplaceEachOther) {
     ASSERT_TRUE(world.tap_child("howto", "close_btn"));
     EXPECT_EQ(world.tagged("howto"), 0u);
     EXPECT_EQ(world.audio().plays("pui"), closes + 1);
+}
+
+// The first page says to tap the column's buttons, and shows one of them, not a blank.
+TEST_F(Menus, HowToFirstPageShowsAButtonOfTheColumn) {
+    start();
+    std::vector<std::string> column_pictures;
+    for (int slot = 0; slot < 39; ++slot) {
+        engine::GameObject* button =
+            world.scene().instantiate("btn[" + std::to_string(slot) + "]").get();
+        ASSERT_NE(button, nullptr) << slot;
+        column_pictures.push_back(button->get_component<engine::SpriteRenderer>()->sprite);
+    }
+    ASSERT_FALSE(column_pictures.empty());
+    for (const char* page : {"howto_j", "howto_e"}) {
+        engine::GameObject* shown = world.scene().instantiate(page).get();
+        ASSERT_NE(shown, nullptr) << page;
+        engine::GameObject* picture = nullptr;
+        for (const engine::ObjectHandle& child : shown->children()) {
+            if (child.get()->name() == "picture") {
+                picture = child.get();
+            }
+        }
+        ASSERT_NE(picture, nullptr) << page;
+        const std::string sprite = picture->get_component<engine::SpriteRenderer>()->sprite;
+        EXPECT_NE(std::find(column_pictures.begin(), column_pictures.end(), sprite),
+                  column_pictures.end())
+            << page << " shows " << sprite;
+    }
 }
 
 TEST_F(Menus, CautionPanelShowsAndHides) {

@@ -333,6 +333,13 @@ async function runDevice(browser, server, base, device) {
   await page.waitForTimeout(500);
   const later = await dump(page);
   check(layer(later).position[0] !== before, "the scenery slides past");
+  // The page tells the game its canvas pixels a CSS pixel, and the "+" button (a unit across at
+  // its own size) grows to at least 48 CSS pixels.
+  const plus = later.objects.find((o) => o.name === "Heart_plus_Btn");
+  const plusCss = plus.components.ScreenAnchor.grow * canvas.cssH / 10;
+  check(Math.abs(later.pixel_ratio - canvas.h / canvas.cssH) < 0.01 && plusCss >= 47.9,
+        "the game knows the page's pixel ratio (" + later.pixel_ratio.toFixed(2) + ") and the + button is " +
+        plusCss.toFixed(1) + " CSS pixels across");
   mkdirSync(shotsDir, { recursive: true });
   await page.screenshot({ path: path.join(shotsDir, name + "-ride.png") });
 

@@ -34,6 +34,10 @@ struct SpriteDef {
     Point pivot{0.5, 0.5};
     // Named attachment points (wheels, rods) in pixels from the top-left corner.
     std::map<std::string, std::vector<Point>> anchors;
+    // A text: how many lines it was set in, and the room it had, in its own pixels (0: none).
+    int lines = 1;
+    double box_w = 0;
+    double box_h = 0;
 };
 
 struct TextStyle {
@@ -42,13 +46,25 @@ struct TextStyle {
     Rgb outline{0.18, 0.13, 0.24};
 };
 
+// The room a text has where the game shows it, in world units: either a picture drawn at
+// `scale` (kPixelsPerUnit pixels a unit at scale 1), or a label that draws each line
+// `line_height` tall. The text is set to fit it: a second line where a break reads well, or a
+// smaller size.
+struct TextBox {
+    double width = 0;  // 0: no room given
+    double height = 0;
+    double scale = 1;
+    double line_height = 0;  // above 0: shown by a label
+};
+
 // A fixed text shown in both languages; becomes one sprite per language.
 struct TextDef {
     std::string key;
     std::string ja;
     std::string en;
-    double size_px = 64;  // em size of the font
+    double size_px = 64;  // em size of the font, at most
     TextStyle style;
+    TextBox box;
 };
 
 // One glyph of the number strip; all glyphs of the strip share one height and baseline.

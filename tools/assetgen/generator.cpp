@@ -69,8 +69,10 @@ std::map<std::string, SpriteDef> all_sprites(const Catalogue& catalogue, const F
         }
     };
     for (const auto& [key, text] : catalogue.texts()) {
-        add(text_block_sprite(font, "txt_" + key + "_ja", text.ja, text.size_px, text.style));
-        add(text_block_sprite(font, "txt_" + key + "_en", text.en, text.size_px, text.style));
+        add(fitted_text_sprite(font, "txt_" + key + "_ja", text.ja, text.size_px, text.style,
+                               text.box));
+        add(fitted_text_sprite(font, "txt_" + key + "_en", text.en, text.size_px, text.style,
+                               text.box));
     }
     for (const GlyphDef& glyph : catalogue.glyphs()) {
         add(glyph_sprite(font, catalogue.digit_prefix() + glyph.sprite, glyph.glyph,
@@ -220,6 +222,12 @@ nlohmann::json manifest(const Catalogue& catalogue, const std::map<std::string, 
                 anchors[anchor] = list;
             }
             s["anchors"] = anchors;
+        }
+        if (def.lines > 1) {
+            s["lines"] = def.lines;
+        }
+        if (def.box_w > 0) {
+            s["text_box"] = {std::floor(def.box_w), std::floor(def.box_h)};
         }
         out_sprites[p.name] = s;
     }

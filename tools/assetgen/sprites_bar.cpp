@@ -9,6 +9,7 @@
 #include "catalogue.h"
 #include "draw_kit.h"
 #include "synth_kit.h"
+#include "text_boxes.h"
 
 namespace assetgen {
 
@@ -520,8 +521,8 @@ void register_bar_sprites(Catalogue& catalogue) {
 
     const TextStyle label{hex(0x2E4A7A), hex(0x1E3058), palette::white};
     for (int i = 0; i < 16; ++i) {
-        catalogue.add(
-            TextDef{"moji_" + std::to_string(i), kDirections[i].ja, kDirections[i].en, 48, label});
+        catalogue.add(TextDef{"moji_" + std::to_string(i), kDirections[i].ja, kDirections[i].en, 48,
+                              label, boxes::kCompassLabel});
     }
 
     catalogue.add(SoundDef{"pinpon", pinpon});

@@ -4,6 +4,7 @@
 
 #include "catalogue.h"
 #include "draw_kit.h"
+#include "text_boxes.h"
 
 namespace assetgen {
 
@@ -106,43 +107,46 @@ struct CornerText {
     const char* en;
     double size_px;
     TextStyle style;
+    TextBox box;
 };
+
+using namespace boxes;
 
 // Menu labels are matched word for word, so each row's words appear once only.
 constexpr CornerText kCornerTexts[] = {
-    {"review_title", "このゲームは すき？", "Do you like this game?", 72, kPanelWords},
-    {"review_sumi", "ひょうかした", "Already rated", 44, kButtonWords},
-    {"review_rate", "ひょうかする", "Rate it", 48, kButtonWords},
-    {"menu_title", "サポート", "Support", 72, kPanelWords},
-    {"menu_pp", "プライバシーポリシー", "Privacy Policy", 40, kButtonWords},
-    {"menu_mirabo", "MIRABOウェブサイト", "MIRABO Website", 40, kButtonWords},
-    {"menu_inquiry", "お問い合わせ", "Inquiry", 44, kButtonWords},
-    {"menu_review", "レビュー", "Review", 44, kButtonWords},
-    {"menu_setting", "設定", "setting", 44, kButtonWords},
-    {"menu_gdpr", "EU向けGDPR設定", "GDPR settings for EU", 36, kButtonWords},
+    {"review_title", "このゲームは すき？", "Do you like this game?", 72, kPanelWords, kPopupTitle},
+    {"review_sumi", "ひょうかした", "Already rated", 44, kButtonWords, kPill},
+    {"review_rate", "ひょうかする", "Rate it", 48, kButtonWords, kPill},
+    {"menu_title", "サポート", "Support", 72, kPanelWords, kMenuTitleLabel},
+    {"menu_pp", "プライバシーポリシー", "Privacy Policy", 40, kButtonWords, kPillSmaller},
+    {"menu_mirabo", "MIRABOウェブサイト", "MIRABO Website", 40, kButtonWords, kPillLabel},
+    {"menu_inquiry", "お問い合わせ", "Inquiry", 44, kButtonWords, kPillLabel},
+    {"menu_review", "レビュー", "Review", 44, kButtonWords, kPillLabel},
+    {"menu_setting", "設定", "setting", 44, kButtonWords, kPill},
+    {"menu_gdpr", "EU向けGDPR設定", "GDPR settings for EU", 36, kButtonWords, kPillLabel},
     {"howto_1", "ボタンを おすと けしきが でてくるよ", "Tap the buttons to add to the view", 52,
-     kPanelWords},
-    {"howto_2", "のりものに さわると うごくよ", "Touch the vehicles and they move", 52,
-     kPanelWords},
+     kPanelWords, kPopupAbovePicture},
+    {"howto_2", "のりものに さわると うごくよ", "Touch the vehicles and they move", 52, kPanelWords,
+     kPopupAbovePicture},
     {"chuui", "あそぶときは おうちの人と いっしょにね", "Play together with a grown-up", 52,
-     kPanelWords},
+     kPanelWords, kPopupMiddle},
     {"sell_title", "こうこくの ない ばんも あるよ", "There is a version without adverts", 40,
-     kPanelWords},
-    {"sell_link", "ストアで みる", "See in the store", 44, kButtonWords},
-    {"gate_title", "おうちの方へ", "For grown-ups", 64, kPanelWords},
-    {"sound_on", "音: オン", "Sound: on", 44, kButtonWords},
-    {"sound_off", "音: オフ", "Sound: off", 44, kButtonWords},
-    {"sound_quiet", "音: 小さめ", "Sound: quiet", 44, kButtonWords},
-    {"ads_pages", "広告について", "About the adverts", 40, kButtonWords},
-    {"ads_privacy", "広告のプライバシー", "Advert privacy", 40, kButtonWords},
-    {"consent_title", "広告の設定", "Advert settings", 64, kPanelWords},
+     kPanelWords, kPopupAbovePicture},
+    {"sell_link", "ストアで みる", "See in the store", 44, kButtonWords, kPill},
+    {"gate_title", "おうちの方へ", "For grown-ups", 64, kPanelWords, kPanelTitle},
+    {"sound_on", "音: オン", "Sound: on", 44, kButtonWords, kPill},
+    {"sound_off", "音: オフ", "Sound: off", 44, kButtonWords, kPill},
+    {"sound_quiet", "音: 小さめ", "Sound: quiet", 44, kButtonWords, kPill},
+    {"ads_pages", "広告について", "About the adverts", 40, kButtonWords, kPillSmaller},
+    {"ads_privacy", "広告のプライバシー", "Advert privacy", 40, kButtonWords, kPillSmaller},
+    {"consent_title", "広告の設定", "Advert settings", 64, kPanelWords, kPopupLine},
     {"consent_note", "あなたに合わせた広告を表示してもよいですか？",
-     "May the game show adverts chosen for you?", 40, kNoteWords},
-    {"consent_yes", "同意する", "Agree", 48, kButtonWords},
-    {"consent_no", "同意しない", "Do not agree", 44, kButtonWords},
-    {"testmode", "テストモード", "Test mode", 40, kButtonWords},
+     "May the game show adverts chosen for you?", 40, kNoteWords, kPopupLine},
+    {"consent_yes", "同意する", "Agree", 48, kButtonWords, kPill},
+    {"consent_no", "同意しない", "Do not agree", 44, kButtonWords, kPill},
+    {"testmode", "テストモード", "Test mode", 40, kButtonWords, kPill},
     {"banner_words", "ぽっぽ号で あそんでくれて ありがとう！",
-     "Thank you for riding Poppo Express!", 44, kNoteWords},
+     "Thank you for riding Poppo Express!", 44, kNoteWords, kBannerWords},
 };
 
 }  // namespace
@@ -198,7 +202,7 @@ void register_corner_assets(Catalogue& catalogue) {
     catalogue.add(SpriteDef{"tall_panel", 1080, 796, tall_panel});
     catalogue.add(SpriteDef{"banner_strip", 1280, 100, banner_strip});
     for (const CornerText& text : kCornerTexts) {
-        catalogue.add(TextDef{text.key, text.ja, text.en, text.size_px, text.style});
+        catalogue.add(TextDef{text.key, text.ja, text.en, text.size_px, text.style, text.box});
     }
 }
 

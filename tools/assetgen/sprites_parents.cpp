@@ -5,6 +5,7 @@
 
 #include "catalogue.h"
 #include "draw_kit.h"
+#include "text_boxes.h"
 
 namespace assetgen {
 
@@ -24,26 +25,40 @@ struct PageText {
     const char* en;
     double size_px;
     TextStyle style;
+    TextBox box;
 };
+
+// The room each text has on the parents' page (12.6 x 9.4), as content/ lays it out: the title
+// left of the sound button, a setting's name left of its buttons, its note on one line across
+// the card between two rows, the three-line privacy note over the links.
+constexpr TextBox kPageTitle{5.4, 0.9};
+constexpr TextBox kSettingName{5.3, 0.6};
+constexpr TextBox kSettingNote{11.2, 0.38};
+constexpr TextBox kPrivacyNote{11.2, 1.2};
+// Words on a choice chip (1.8 x 0.72 and 1.06 x 0.72).
+constexpr TextBox kChip{1.65, 0.6};
+constexpr TextBox kSmallChip{0.94, 0.6};
 
 // The parents' page says what each setting does, in plain words.
 constexpr PageText kPageTexts[] = {
-    {"parents_title", "保護者の設定", "Parents' settings", 60, kTitleWords},
-    {"parents_sound_name", "音", "Sound", 40, kNameWords},
+    {"parents_title", "保護者の設定", "Parents' settings", 60, kTitleWords, kPageTitle},
+    {"parents_sound_name", "音", "Sound", 40, kNameWords, kSettingName},
     {"parents_sound_note", "ゲームの音と汽笛を鳴らすかどうか。",
-     "Whether the game plays its sounds and whistles.", 24, kNoteWords},
-    {"parents_ask_name", "外に出る前に確認", "Ask a grown-up first", 40, kNameWords},
+     "Whether the game plays its sounds and whistles.", 24, kNoteWords, kSettingNote},
+    {"parents_ask_name", "外に出る前に確認", "Ask a grown-up first", 40, kNameWords, kSettingName},
     {"parents_ask_note", "オンのとき、ストアやウェブのページを開く前に大人向けのかけ算が出ます。",
-     "When on, a sum for grown-ups comes before any store or web page opens.", 24, kNoteWords},
-    {"parents_lang_name", "言語", "Language", 40, kNameWords},
+     "When on, a sum for grown-ups comes before any store or web page opens.", 24, kNoteWords,
+     kSettingNote},
+    {"parents_lang_name", "言語", "Language", 40, kNameWords, kSettingName},
     {"parents_lang_note", "文字と絵の言葉です。選ぶとすぐに変わります。",
-     "The language of the words and pictures. It changes at once.", 24, kNoteWords},
-    {"parents_time_name", "1日に遊べる時間", "Play time a day", 40, kNameWords},
+     "The language of the words and pictures. It changes at once.", 24, kNoteWords, kSettingNote},
+    {"parents_time_name", "1日に遊べる時間", "Play time a day", 40, kNameWords, kSettingName},
     {"parents_time_note",
      "時間になると汽車は次の駅で止まり、車庫で眠ります。次の日にまた遊べます。",
      "When it is up, the train stops at the next station and sleeps in its shed till morning.", 24,
-     kNoteWords},
-    {"parents_more_time", "今日だけ あと15分", "15 more minutes today", 40, kButtonWords},
+     kNoteWords, kSettingNote},
+    {"parents_more_time", "今日だけ あと15分", "15 more minutes today", 40, kButtonWords,
+     boxes::kPillSmaller},
     {"parents_privacy_note",
      "設定と遊んだ記録は、この端末の中だけに保存され、どこにも送られません。<br>"
      "保存場所：パソコンではユーザーのデータフォルダ（Linux: ~/.local/share/poppo/poppo）、<br>"
@@ -51,17 +66,17 @@ constexpr PageText kPageTexts[] = {
      "The settings and play records are kept on this device only and are sent nowhere.<br>"
      "On a computer they are in your user data folder (Linux: ~/.local/share/poppo/poppo),<br>"
      "in a browser in this site's storage.",
-     24, kNoteWords},
-    {"ask_on", "オン", "On", 44, kButtonWords},
-    {"ask_off", "オフ", "Off", 44, kButtonWords},
-    {"parents_lang_device", "端末の言語", "Device's", 30, kChipWords},
-    {"parents_lang_ja", "日本語", "日本語", 30, kChipWords},
-    {"parents_lang_en", "English", "English", 30, kChipWords},
-    {"parents_time_off", "なし", "Off", 30, kChipWords},
-    {"parents_time_15", "15分", "15 min", 28, kChipWords},
-    {"parents_time_30", "30分", "30 min", 28, kChipWords},
-    {"parents_time_45", "45分", "45 min", 28, kChipWords},
-    {"parents_time_60", "60分", "60 min", 28, kChipWords},
+     24, kNoteWords, kPrivacyNote},
+    {"ask_on", "オン", "On", 44, kButtonWords, boxes::kPill},
+    {"ask_off", "オフ", "Off", 44, kButtonWords, boxes::kPill},
+    {"parents_lang_device", "端末の言語", "Device's", 30, kChipWords, kChip},
+    {"parents_lang_ja", "日本語", "日本語", 30, kChipWords, kChip},
+    {"parents_lang_en", "English", "English", 30, kChipWords, kChip},
+    {"parents_time_off", "なし", "Off", 30, kChipWords, kSmallChip},
+    {"parents_time_15", "15分", "15 min", 28, kChipWords, kSmallChip},
+    {"parents_time_30", "30分", "30 min", 28, kChipWords, kSmallChip},
+    {"parents_time_45", "45分", "45 min", 28, kChipWords, kSmallChip},
+    {"parents_time_60", "60分", "60 min", 28, kChipWords, kSmallChip},
 };
 
 // The parents' page's card: wider and taller than the menus', still inside a 4:3 screen.
@@ -206,7 +221,7 @@ void register_parents_assets(Catalogue& catalogue) {
                                 [chosen](cairo_t* cr) { choice_chip(cr, 106, 72, chosen); }});
     }
     for (const PageText& text : kPageTexts) {
-        catalogue.add(TextDef{text.key, text.ja, text.en, text.size_px, text.style});
+        catalogue.add(TextDef{text.key, text.ja, text.en, text.size_px, text.style, text.box});
     }
     // The gate's questions: every product of two numbers from 3 to 9 with two digits, in either
     // order, asked in words.
@@ -219,7 +234,7 @@ void register_parents_assets(Catalogue& catalogue) {
                 "gate_q_" + std::to_string(a) + "_" + std::to_string(b),
                 std::string(kNumberWordsJa[a]) + " かける " + kNumberWordsJa[b] + " は いくつ？",
                 std::string("What is ") + kNumberWordsEn[a] + " times " + kNumberWordsEn[b] + "?",
-                60, kQuestionWords});
+                60, kQuestionWords, boxes::kQuestionLabel});
         }
     }
 }

@@ -30,22 +30,26 @@ void sp_button(cairo_t* cr, Rgb top, Rgb bottom) {
     fill_outlined(cr, hex(0xFFF4A0), 5, hex(0xC77800));
 }
 
+// Full-screen pictures are as wide as a 21:9 screen at the camera's ten units of height.
+constexpr int kScreenWidth = 2400;
+constexpr int kScreenHeight = 1024;
+
 void title_background(cairo_t* cr) {
-    cairo_rectangle(cr, 0, 0, 2048, 1024);
-    fill_vgradient(cr, 0, hex(0x7CC8FF), 1024, hex(0xD8F1FF));
-    for (int i = 0; i < 5; ++i) {
-        cloud_path(cr, 200 + 420 * i, 180 + 60 * (i % 2), 220);
+    cairo_rectangle(cr, 0, 0, kScreenWidth, kScreenHeight);
+    fill_vgradient(cr, 0, hex(0x7CC8FF), kScreenHeight, hex(0xD8F1FF));
+    for (int i = 0; i < 6; ++i) {
+        cloud_path(cr, 180 + 420 * i, 180 + 60 * (i % 2), 220);
         fill_plain(cr, palette::white, 0.9);
     }
-    ellipse(cr, 1024, 1060, 1400, 260);
+    ellipse(cr, kScreenWidth / 2.0, 1060, 1640, 260);
     fill_outlined(cr, hex(0x8EDB6A), 8, hex(0x4C9A3A));
 }
 
 void load_panel(cairo_t* cr) {
-    cairo_rectangle(cr, 0, 0, 2048, 1024);
-    fill_vgradient(cr, 0, hex(0xFFE9A8), 1024, hex(0xFFC978));
+    cairo_rectangle(cr, 0, 0, kScreenWidth, kScreenHeight);
+    fill_vgradient(cr, 0, hex(0xFFE9A8), kScreenHeight, hex(0xFFC978));
     for (int i = 0; i < 3; ++i) {
-        heart_path(cr, 884 + 140 * i, 700, 90);
+        heart_path(cr, kScreenWidth / 2.0 - 140 + 140 * i, 700, 90);
         fill_outlined(cr, hex(0xFF6F91), 6);
     }
 }
@@ -83,14 +87,14 @@ Samples poon() {
 }  // namespace
 
 void register_shell_assets(Catalogue& catalogue) {
-    catalogue.add(SpriteDef{"title_bg", 2048, 1024, title_background});
+    catalogue.add(SpriteDef{"title_bg", kScreenWidth, kScreenHeight, title_background});
     catalogue.add(SpriteDef{"start_btn_ja", 408, 168, start_plate});
     catalogue.add(SpriteDef{"start_btn_en", 408, 168, start_plate});
     catalogue.add(SpriteDef{"sp_btn_ja", 130, 132,
                             [](cairo_t* cr) { sp_button(cr, hex(0xB98CFF), hex(0x7A4FE0)); }});
     catalogue.add(SpriteDef{"sp_btn_en", 130, 132,
                             [](cairo_t* cr) { sp_button(cr, hex(0x8CCBFF), hex(0x3F86E0)); }});
-    catalogue.add(SpriteDef{"load_panel", 2048, 1024, load_panel});
+    catalogue.add(SpriteDef{"load_panel", kScreenWidth, kScreenHeight, load_panel});
     catalogue.add(SpriteDef{"net_alert_panel", 1080, 640, alert_panel});
     catalogue.add(SoundDef{"kirarin", [] { return chime({1568, 2093, 2637}, 0.06, 0.5); }});
     catalogue.add(SoundDef{"pinporon", [] { return chime({1319, 1047, 1568}, 0.18, 0.7); }});

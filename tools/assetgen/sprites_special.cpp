@@ -8,6 +8,7 @@
 #include "catalogue.h"
 #include "draw_kit.h"
 #include "synth_kit.h"
+#include "text_boxes.h"
 
 namespace assetgen {
 namespace {
@@ -402,13 +403,14 @@ void register_special_assets(Catalogue& catalogue) {
         catalogue.add(std::move(post));
     }
     catalogue.add(SoundDef{"boin", boin});
-    catalogue.add(
-        TextDef{"sp_title", "ハート５こで とくべつ！", "Specials: 5 hearts each", 60, kPopupWords});
-    catalogue.add(
-        TextDef{"get_hearts", "ハートを ５こ もらったよ！", "You got 5 hearts!", 84, kPopupWords});
-    catalogue.add(TextDef{"house_break", "ちょっと ひとやすみ", "A little break", 96, kCardWords});
+    catalogue.add(TextDef{"sp_title", "ハート５こで とくべつ！", "Specials: 5 hearts each", 60,
+                          kPopupWords, boxes::kPopupTitle});
+    catalogue.add(TextDef{"get_hearts", "ハートを ５こ もらったよ！", "You got 5 hearts!", 84,
+                          kPopupWords, boxes::kPopupMiddle});
+    catalogue.add(TextDef{"house_break", "ちょっと ひとやすみ", "A little break", 96, kCardWords,
+                          boxes::kScreenWords});
     catalogue.add(TextDef{"house_reward", "さいごまで みると ハート ＋５",
-                          "Watch to the end for 5 hearts", 84, kCardWords});
+                          "Watch to the end for 5 hearts", 84, kCardWords, boxes::kScreenWords});
 }
 
 }  // namespace assetgen

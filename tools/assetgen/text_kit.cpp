@@ -6,8 +6,13 @@
 #include FT_OUTLINE_H
 
 #include <cmath>
+#include <map>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
+
+#include "generator.h"
 
 namespace assetgen {
 
@@ -289,6 +294,238 @@ SpriteDef text_block_sprite(const Font& font, std::string name, const std::strin
         }
     };
     return block;
+}
+
+}  // namespace assetgen
+
+namespace assetgen {
+
+namespace {
+
+// Where a line may end: (end of this line, start of the next), as byte offsets.
+struct Break {
+    std::size_t end;
+    std::size_t next;
+};
+
+// Spaces (ASCII or ideographic) and the places after Japanese stops, commas and marks.
+std::vector<Break> breaks_in(const std::string& utf8) {
+    static const std::string kAfter[] = {"、", "。", "！", "？", "，"};
+    std::vector<Break> out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (utf8[i] == ' ') {
+            out.push_back({i, i + 1});
+            ++i;
+            continue;
+        }
+        if (utf8.compare(i, 3, "\u3000") == 0) {
+            out.push_back({i, i + 3});
+            i += 3;
+            continue;
+        }
+        bool marked = false;
+        for (const std::string& mark : kAfter) {
+            if (utf8.compare(i, mark.size(), mark) == 0) {
+                i += mark.size();
+                // Not at the very end, and not just before a space that breaks anyway.
+                if (i < utf8.size() && utf8[i] != ' ') {
+                    out.push_back({i, i});
+                }
+                marked = true;
+                break;
+            }
+        }
+        if (!marked) {
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// One forced line of the text, and the width of any part of it at the font's size.
+class Wrapper {
+  public:
+    Wrapper(const Font& font, std::string text, double size_px)
+        : font_(font), text_(std::move(text)), size_(size_px), breaks_(breaks_in(text_)) {}
+
+    // The fewest lines none of which is wider than `width`, or none when a word is wider.
+    std::optional<std::vector<std::string>> wrap(double width) {
+        std::vector<std::string> lines;
+        std::size_t from = 0;
+        while (true) {
+            if (ink(from, text_.size()) <= width) {
+                lines.push_back(trimmed(text_.substr(from)));
+                return lines;
+            }
+            // The last break that keeps the line within the width.
+            std::optional<Break> taken;
+            for (const Break& b : breaks_) {
+                if (b.end > from && ink(from, b.end) <= width) {
+                    taken = b;
+                }
+            }
+            if (!taken) {
+                return std::nullopt;
+            }
+            lines.push_back(trimmed(text_.substr(from, taken->end - from)));
+            from = taken->next;
+        }
+    }
+
+    // The widths a line can have: each candidate line's ink width.
+    std::vector<double> widths() {
+        std::vector<std::size_t> starts{0};
+        std::vector<std::size_t> ends{text_.size()};
+        for (const Break& b : breaks_) {
+            starts.push_back(b.next);
+            ends.push_back(b.end);
+        }
+        std::vector<double> out;
+        for (std::size_t s : starts) {
+            for (std::size_t e : ends) {
+                if (e > s) {
+                    out.push_back(ink(s, e));
+                }
+            }
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+  private:
+    double ink(std::size_t from, std::size_t to) {
+        const auto key = std::make_pair(from, to);
+        if (auto found = measured_.find(key); found != measured_.end()) {
+            return found->second;
+        }
+        const std::string line = trimmed(text_.substr(from, to - from));
+        double width = 0;
+        if (!line.empty()) {
+            cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+            cairo_t* cr = cairo_create(scratch);
+            font_.add_path(cr, line, 0, 0, size_);
+            InkBox box{};
+            cairo_path_extents(cr, &box.x0, &box.y0, &box.x1, &box.y1);
+            cairo_destroy(cr);
+            cairo_surface_destroy(scratch);
+            width = box.x1 - box.x0;
+        }
+        measured_.emplace(key, width);
+        return width;
+    }
+
+    const Font& font_;
+    std::string text_;
+    double size_;
+    std::vector<Break> breaks_;
+    std::map<std::pair<std::size_t, std::size_t>, double> measured_;
+};
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) {
+        out += (out.empty() ? "" : "<br>") + line;
+    }
+    return out;
+}
+
+// The text on `count` lines with the narrowest widest line, keeping its own line breaks.
+std::optional<std::vector<std::string>> on_lines(std::vector<Wrapper>& parts, std::size_t count) {
+    if (count < parts.size()) {
+        return std::nullopt;
+    }
+    // The narrowest width at which the parts' lines add up to `count` or fewer.
+    std::vector<double> widths;
+    for (Wrapper& part : parts) {
+        const std::vector<double> own = part.widths();
+        widths.insert(widths.end(), own.begin(), own.end());
+    }
+    std::sort(widths.begin(), widths.end());
+    for (double width : widths) {
+        std::vector<std::string> lines;
+        bool fits = true;
+        for (Wrapper& part : parts) {
+            auto wrapped = part.wrap(width);
+            if (!wrapped) {
+                fits = false;
+                break;
+            }
+            lines.insert(lines.end(), wrapped->begin(), wrapped->end());
+        }
+        if (fits && lines.size() <= count) {
+            return lines;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+SpriteDef fitted_text_sprite(const Font& font, std::string name, const std::string& utf8,
+                             double size_px, const TextStyle& style, const TextBox& box) {
+    if (box.width <= 0 || box.height <= 0) {
+        return text_block_sprite(font, std::move(name), utf8, size_px, style);
+    }
+    std::vector<Wrapper> parts;
+    for (const std::string& line : split_lines(utf8)) {
+        parts.emplace_back(font, line, size_px);
+    }
+    const auto set = [&](const std::vector<std::string>& lines, double size) {
+        SpriteDef def = text_block_sprite(font, name, joined(lines), size, style);
+        def.lines = static_cast<int>(lines.size());
+        if (box.line_height > 0) {
+            // A label draws each line `line_height` tall, whatever the picture's size.
+            const double per_world = def.h / (box.line_height * def.lines);
+            def.box_w = box.width * per_world;
+            def.box_h = box.height * per_world;
+        } else {
+            def.box_w = box.width * kPixelsPerUnit / box.scale;
+            def.box_h = box.height * kPixelsPerUnit / box.scale;
+        }
+        return def;
+    };
+    const auto fits = [](const SpriteDef& def) { return def.w <= def.box_w && def.h <= def.box_h; };
+    constexpr std::size_t kMostLines = 4;
+    // A label scales its picture anyway: only the lines matter.
+    const double first_shrink = box.line_height > 0 ? 1.0 : 0.85;
+    const double last_shrink = box.line_height > 0 ? 1.0 : 0.5;
+    std::optional<SpriteDef> smallest;
+    const auto attempt = [&](std::size_t count, double shrink) -> std::optional<SpriteDef> {
+        const auto lines = on_lines(parts, count);
+        if (!lines) {
+            return std::nullopt;
+        }
+        SpriteDef def = set(*lines, size_px * shrink);
+        if (fits(def)) {
+            return def;
+        }
+        smallest = std::move(def);
+        return std::nullopt;
+    };
+    // Fewer lines first, each down to a little smaller; then the largest size at any lines.
+    for (std::size_t count = parts.size(); count <= kMostLines; ++count) {
+        for (double shrink = 1.0; shrink >= first_shrink - 1e-9; shrink -= 0.025) {
+            if (auto def = attempt(count, shrink)) {
+                return *def;
+            }
+        }
+    }
+    for (double shrink = first_shrink; shrink >= last_shrink - 1e-9; shrink -= 0.025) {
+        for (std::size_t count = parts.size(); count <= kMostLines; ++count) {
+            if (auto def = attempt(count, shrink)) {
+                return *def;
+            }
+        }
+    }
+    return smallest ? *smallest : set(split_lines(utf8), size_px * last_shrink);
 }
 
 }  // namespace assetgen

@@ -42,6 +42,12 @@ SpriteDef text_sprite(const Font& font, std::string name, const std::string& utf
 // Like text_sprite, but "<br>" (any case) starts a new line; lines are centred under each other.
 SpriteDef text_block_sprite(const Font& font, std::string name, const std::string& utf8,
                             double size_px, const TextStyle& style);
+// The text set to fit `box` (see TextBox): at `size_px` on the lines "<br>" asks for if it fits;
+// else on another line where a break reads well (at a space, or after a Japanese stop or comma),
+// or a little smaller first; at most half size. A text that does not fit even so comes out as
+// small as that, and its box in the sprite tells the test.
+SpriteDef fitted_text_sprite(const Font& font, std::string name, const std::string& utf8,
+                             double size_px, const TextStyle& style, const TextBox& box);
 // A strip glyph: the box is the font's full line height and the glyph's advance, so that glyphs
 // laid side by side line up on one baseline.
 SpriteDef glyph_sprite(const Font& font, std::string name, const std::string& utf8, double size_px,

@@ -1,6 +1,7 @@
 // Fixed texts of both languages and the number strip.
 #include "catalogue.h"
 #include "draw_kit.h"
+#include "text_boxes.h"
 
 namespace assetgen {
 
@@ -16,12 +17,13 @@ struct TextRow {
     const char* en;
     double size_px;
     TextStyle style;
+    TextBox box;
 };
 
 // Later screens add their rows here or register their own table the same way.
 constexpr TextRow kTexts[] = {
-    {"title", "ぽっぽ号", "Poppo Express", 132, kTitle},
-    {"start", "スタート", "Start", 72, kButton},
+    {"title", "ぽっぽ号", "Poppo Express", 132, kTitle, boxes::kTitle},
+    {"start", "スタート", "Start", 72, kButton, boxes::kStartButton},
 };
 
 struct StripGlyph {
@@ -38,7 +40,7 @@ constexpr StripGlyph kDigits[] = {
 
 void register_texts(Catalogue& catalogue) {
     for (const TextRow& row : kTexts) {
-        catalogue.add(TextDef{row.key, row.ja, row.en, row.size_px, row.style});
+        catalogue.add(TextDef{row.key, row.ja, row.en, row.size_px, row.style, row.box});
     }
     catalogue.set_digit_strip("digit_", 64, kNumber);
     for (const StripGlyph& digit : kDigits) {

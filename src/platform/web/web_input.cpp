@@ -70,8 +70,12 @@ void WebInput::fit_canvas() {
     }
     const int w = std::max(1, static_cast<int>(std::lround(css_w * ratio)));
     const int h = std::max(1, static_cast<int>(std::lround(css_h * ratio)));
+    const bool css_changed = css_w != css_width_ || css_h != css_height_;
     css_width_ = css_w;
     css_height_ = css_h;
+    if (css_changed) {
+        resized_ = true;
+    }
     if (w != width_px_ || h != height_px_) {
         page_canvas_size(w, h);
         width_px_ = w;
@@ -126,7 +130,7 @@ std::vector<engine::InputEvent> WebInput::take() {
     }
     std::vector<engine::InputEvent> taken;
     if (resized_) {
-        taken.push_back(engine::InputEvent::viewport(now(), width_px_, height_px_));
+        taken.push_back(engine::InputEvent::viewport(now(), width_px_, height_px_, pixel_ratio()));
         resized_ = false;
     }
     taken.insert(taken.end(), events_.begin(), events_.end());

@@ -32,6 +32,10 @@ class WebInput {
     std::vector<engine::InputEvent> take();
     int width_px() const { return width_px_; }
     int height_px() const { return height_px_; }
+    // Canvas pixels per CSS pixel of the page, which is what a finger's size is known in.
+    float pixel_ratio() const {
+        return css_height_ > 0 ? static_cast<float>(height_px_ / css_height_) : 1.0f;
+    }
     // Hidden, or held upright: the ride waits behind the picture that asks to turn the phone.
     bool hidden() const;
 
