@@ -79,10 +79,13 @@ void night(GameObject& root, Vec3 shed_at, float shed_scale, Vec2 moon_at, const
     GameObject& shed = picture(root, "shed", {shed_at.x, shed_at.y, -0.1f}, "bedtime_shed");
     shed.set_local_scale({0.01f, 0.01f, 1});
     fall.shed = shed.handle();
-    GameObject& copy = picture(root, "night_gear", {0, 0, -0.2f}, "gear_btn");
+    // Made like the real gear, whose scale (grown to a finger on a phone) it follows.
+    GameObject& copy = child(root, "night_gear", {0, 0, -0.2f});
+    picture(copy, "picture", {0, 0, 0}, "gear_btn")
+        .set_local_scale({kGearPictureScale, kGearPictureScale, 1});
     const auto handle = root.component_handle<bedtime::Night_Script>();
     copy.add_component<engine::Tappable>(
-        Vec2{0.55f, 0.55f}, [handle] { handle.call(&bedtime::Night_Script::press_gear); });
+        kGearHalf, [handle] { handle.call(&bedtime::Night_Script::press_gear); });
     fall.gear_copy = copy.handle();
 }
 

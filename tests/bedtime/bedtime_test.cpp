@@ -10,6 +10,7 @@
 #include "bedtime/Bedtime_title_Script.h"
 #include "bedtime/Night_Script.h"
 #include "engine/game_object.h"
+#include "engine/tappable.h"
 #include "menus/MIRABO_Gate_Script.h"
 #include "review/corner_world.h"
 #include "ride/Eki_Script.h"
@@ -227,6 +228,45 @@ TEST_F(Bedtime, NoLimitNeverSleeps) {
     world.step_seconds(3);
     EXPECT_EQ(bedtime().state, "playing");
     EXPECT_GT(controller().speed_densha, 0);
+}
+
+// The night lets through only its own gear, so it has to be where the real one is and as big,
+// also where the real one grows to a finger's size.
+TEST_F(Bedtime, TheNightsGearCoversTheRealOneAtEveryShape) {
+    played(15 * 60);
+    struct Shape {
+        int width, height;
+        float pixel_ratio;
+    };
+    for (const char* scene : {"MainScene", "TitleScene"}) {
+        for (const Shape& shape :
+             {Shape{1280, 720, 1.0f}, Shape{1024, 768, 1.0f}, Shape{2796, 1290, 3.0f}}) {
+            SCOPED_TRACE(std::string(scene) + " " + std::to_string(shape.width));
+            world.runtime().set_viewport(shape.width, shape.height, shape.pixel_ratio);
+            world.start_scene(scene);
+            world.step_seconds(3);
+            ASSERT_EQ(world.tagged("bedtime_night"), 1u);
+            engine::GameObject* real = world.scene().find_with_tag("gear_btn").get();
+            engine::GameObject* copy = world.scene().find("night_gear").get();
+            ASSERT_NE(real, nullptr);
+            ASSERT_NE(copy, nullptr);
+            auto picture_of = [](engine::GameObject& gear) {
+                return gear.children().front().get();
+            };
+            EXPECT_NEAR(copy->position().x, real->position().x, 1e-4);
+            EXPECT_NEAR(copy->position().y, real->position().y, 1e-4);
+            EXPECT_NEAR(picture_of(*copy)->world_scale().x, picture_of(*real)->world_scale().x,
+                        1e-4);
+            // A press near the edge of the real gear's reach opens the menu through the night.
+            const engine::Vec2 half = real->get_component<engine::Tappable>()->half_size;
+            const float reach = 0.9f * half.x * real->world_scale().x;
+            world.tap({real->position().x - reach, real->position().y - reach});
+            world.step();
+            EXPECT_EQ(world.tagged("Set_menu"), 1u);
+            world.scene().remove_all_with_tag("Set_menu");
+            world.step();
+        }
+    }
 }
 
 TEST_F(Bedtime, AParentGrantingMoreTimeWakesTheTrain) {
