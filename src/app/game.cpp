@@ -8,6 +8,7 @@
 #include "app/settings_file.h"
 #include "content/content.h"
 #include "engine/scene_dump.h"
+#include "shell/language_choice.h"
 
 namespace app {
 namespace {
@@ -198,7 +199,7 @@ bool Game::over() const {
 }
 
 std::string Game::picture_language() const {
-    return device_.system_language() == "ja" ? "ja" : "en";
+    return shell::speaks_japanese(&device_, &preferences_) ? "ja" : "en";
 }
 
 nlohmann::json Game::dump() const {

@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/bar.h"
+#include "content/bedtime.h"
 #include "content/corner.h"
 #include "content/firebox.h"
 #include "content/house_ads.h"
@@ -18,7 +19,7 @@ std::span<const TemplatePart> template_parts() {
         register_shell_templates,   register_ride_templates,     register_bar_templates,
         register_review_templates,  register_menu_templates,     register_banner_templates,
         register_firebox_templates, register_house_ad_templates, register_special_templates,
-        register_road_templates,
+        register_road_templates,    register_bedtime_templates,
     };
     return kParts;
 }

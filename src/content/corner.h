@@ -38,6 +38,10 @@ inline constexpr float kOnPopupZ = -1.9f;
 inline constexpr float kMenuZ = -3.0f;
 inline constexpr float kGateZ = -3.5f;
 
+// The gear's picture is drawn larger than the button, whose tap reaches this far.
+inline constexpr float kGearPictureScale = 2.1f;
+inline constexpr engine::Vec2 kGearHalf{1.15f, 1.15f};
+
 // A label whose words a component writes (matched word for word against the generated texts).
 inline engine::ComponentHandle<engine::TextLabel> label(engine::GameObject& parent,
                                                         const std::string& name, engine::Vec3 at,

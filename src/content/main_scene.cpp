@@ -1,6 +1,7 @@
 #include "content/main_scene.h"
 
 #include "content/bar.h"
+#include "content/bedtime.h"
 #include "content/corner.h"
 #include "content/firebox.h"
 #include "content/house_ads.h"
@@ -17,6 +18,7 @@ void build_main_scene(engine::Scene& scene) {
     build_main_scene_corner(scene);
     build_main_scene_firebox(scene);
     build_main_scene_road(scene);
+    add_ride_bedtime(scene);
 }
 
 }  // namespace content

@@ -78,11 +78,12 @@ void add_gear(engine::Scene& scene, engine::ObjectHandle canvas, const char* men
         gear.add_component<shell::ScreenAnchor>(1.0f, 1.3f);
         gear.add_component<shell::FingerSize>(1.104f, layout::kLargestButton);
     }
-    picture(gear, "picture", {0, 0, 0}, "gear_btn").set_local_scale({2.1f, 2.1f, 1});
+    picture(gear, "picture", {0, 0, 0}, "gear_btn")
+        .set_local_scale({kGearPictureScale, kGearPictureScale, 1});
     auto& button = gear.add_component<Gear>();
     button.panelMenu = menu;
     button.canvas_PopUp = canvas;
-    clickable(gear, {1.15f, 1.15f}, &Gear::ShowMenu);
+    clickable(gear, kGearHalf, &Gear::ShowMenu);
 }
 
 // The sell panel waits behind the camera until the no-advert offer's button brings it forward.

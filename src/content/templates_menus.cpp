@@ -1,6 +1,7 @@
 // Templates of the support menus, how-to pages, the caution panel, the parental gate and the
 // parents' page.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,8 +10,10 @@
 #include "content/layout.h"
 #include "content/outside_close.h"
 #include "engine/animator.h"
+#include "engine/asset_catalog.h"
 #include "engine/audio_source.h"
 #include "engine/modal.h"
+#include "engine/services.h"
 #include "engine/templates.h"
 #include "menus/MIRABO_Gate_Script.h"
 #include "menus/MiraboPplinkBtnScript.h"
@@ -36,7 +39,9 @@
 #include "shell/GateTicket.h"
 #include "shell/ScreenAnchor.h"
 #include "shell/Sprite_Change_Script.h"
+#include "shell/language_choice.h"
 #include "shell/leave_game.h"
+#include "shell/play_time.h"
 
 namespace content {
 namespace {
@@ -215,9 +220,9 @@ void howto_button(GameObject& root) {
     clickable(root, kRoundHalf, &menus::howtoBtnScript::onClickAct);
 }
 
-// The gate: its question in words, two boxes for the answer's digits, a keypad of the ten
-// digits in two rows of big keys, and the sleeping padlock that stands in for the keypad while
-// the gate is shut.
+// The gate: its question in words, two boxes for the answer's digits with the tick beside them,
+// a keypad of the ten digits in two rows of big keys, and the sleeping padlock that stands in for
+// the keypad while the gate is shut.
 void gate(GameObject& root) {
     root.set_local_position({0, 0, kGateZ});
     root.set_local_scale({0.01f, 0.01f, 0});
@@ -263,6 +268,16 @@ void gate(GameObject& root) {
             }
         });
     }
+    // The tick sits beside the answer, away from the digits, so that a stray tap on it is rare.
+    GameObject& ok = picture(keypad, "key_ok", {2.6f, 0.85f, 0}, "gate_ok");
+    ok.add_component<engine::Animator>(tap_bounce());
+    const auto ok_bounce = ok.component_handle<engine::Animator>();
+    ok.add_component<engine::Tappable>(Vec2{0.84f, 0.86f}, [handle, ok_bounce] {
+        if (engine::Animator* animator = ok_bounce.get()) {
+            animator->set_trigger("tap");
+        }
+        handle.call(&menus::MIRABO_Gate_Script::onClickOk);
+    });
     GameObject& padlock = picture(root, "padlock", {0, -0.45f, -0.2f}, "gate_padlock");
     padlock.set_local_scale({1.25f, 1.25f, 1});
     padlock.set_active(false);
@@ -282,43 +297,144 @@ GameObject& link_pill(GameObject& root, const std::string& name, Vec3 at, const 
     return button;
 }
 
+// A small button of a choice; the page lights the chosen one.
+GameObject& chip(GameObject& parent, const std::string& name, Vec3 at, const char* sprite,
+                 const std::string& words, bool japanese) {
+    GameObject& made = picture(parent, name, at, sprite);
+    picture(made, "words", {0, 0.03f, -0.05f}, text_sprite(words, japanese));
+    return made;
+}
+
+// A picture whose left edge lies at `left`, where its size is known.
+GameObject& from_left(GameObject& parent, const std::string& name, float left, float y,
+                      const std::string& sprite) {
+    GameObject& made = picture(parent, name, {left, y, -0.1f}, sprite);
+    if (const engine::AssetCatalog* assets = parent.scene().services().assets) {
+        if (const engine::SpriteFrame* frame = assets->sprite(sprite)) {
+            made.set_local_position({left + frame->size.x / 2, y, -0.1f});
+        }
+    }
+    return made;
+}
+
+// The parents' page: a big card with a row for each setting (its name on the left, its buttons
+// on the right, a line below on what it does), more time for today once the day's play time is
+// over, a note on what stays on the device and where, and the outside pages at the bottom.
 void parents_page(GameObject& root, bool japanese) {
-    panel_root(root, "parents_page", "tall_panel", {20, 6});
+    panel_root(root, "parents_page", "parents_panel", {20, 6});
     root.set_local_scale({0.01f, 0.01f, 0});
     root.add_component<menus::PopUp_open_Script>();
     auto& page = root.add_component<menus::Parents_page_Script>();
-    picture(root, "title", {0, 3.05f, -0.1f}, text_sprite("parents_title", japanese));
-    GameObject& sound = pill(root, "sound_btn", {-2.4f, 1.55f, -0.2f}, "pill_green");
-    GameObject& sound_words = pill_words(sound, "sound_on", japanese);
-    page.soundWords = sound_words.component_handle<engine::SpriteRenderer>();
-    clickable_on(sound, root.component_handle<menus::Parents_page_Script>(),
-                 &menus::Parents_page_Script::onClickSound);
-    GameObject& ask = pill(root, "ask_btn", {2.4f, 1.55f, -0.2f}, "pill_green");
-    GameObject& ask_words = pill_words(ask, "ask_off", japanese);
-    page.askWords = ask_words.component_handle<engine::SpriteRenderer>();
-    clickable_on(ask, root.component_handle<menus::Parents_page_Script>(),
-                 &menus::Parents_page_Script::onClickAskGrownUp);
-    link_pill<menus::MiraboPplinkBtnScript>(root, "privacy_btn", {-2.4f, 0.05f, -0.2f}, "menu_pp",
-                                            japanese);
-    if (japanese) {
-        link_pill<menus::pplink1_j_BtnScript>(root, "ads_pages_btn", {2.4f, 0.05f, -0.2f},
-                                              "ads_pages", true);
-        link_pill<menus::pplink2_j_BtnScript>(root, "ads_privacy_btn", {0, -1.45f, -0.2f},
-                                              "ads_privacy", true);
-    } else {
-        link_pill<menus::pplink1_e_BtnScript>(root, "ads_pages_btn", {2.4f, 0.05f, -0.2f},
-                                              "ads_pages", false);
-        link_pill<menus::pplink2_e_BtnScript>(root, "ads_privacy_btn", {0, -1.45f, -0.2f},
-                                              "ads_privacy", false);
+    const auto handle = root.component_handle<menus::Parents_page_Script>();
+    using Action = std::function<void(menus::Parents_page_Script&)>;
+    auto on_click = [handle](GameObject& button, Vec2 half, Action action) {
+        button.add_component<engine::Tappable>(half, [handle, action] {
+            if (menus::Parents_page_Script* shown = handle.get()) {
+                action(*shown);
+            }
+        });
+    };
+    picture(root, "title", {0, 3.9f, -0.1f}, text_sprite("parents_title", japanese));
+    // Everything inside the card's rim, from here to the same distance on the right.
+    constexpr float kLeft = -5.6f;
+    constexpr float kRight = 5.6f;
+    constexpr float kSoundY = 3.25f;
+    constexpr float kAskY = 2.05f;
+    constexpr float kLanguageY = 0.85f;
+    constexpr float kTimeY = -0.35f;
+    // A note sits between its row's buttons and the next row's.
+    constexpr float kNoteBelow = 0.6f;
+    struct Row {
+        const char* key;
+        float y;
+    };
+    for (const Row& row :
+         {Row{"sound", kSoundY}, Row{"ask", kAskY}, Row{"lang", kLanguageY}, Row{"time", kTimeY}}) {
+        const std::string key = row.key;
+        from_left(root, key + "_name", kLeft, row.y,
+                  text_sprite("parents_" + key + "_name", japanese));
+        from_left(root, key + "_note", kLeft, row.y - kNoteBelow,
+                  text_sprite("parents_" + key + "_note", japanese));
     }
-    GameObject& close = close_button(root, {4.85f, 3.45f, -0.2f});
-    clickable_on(close, root.component_handle<menus::Parents_page_Script>(),
-                 &menus::Parents_page_Script::onClickClose, kRoundHalf);
-    GameObject& notes = child(root, "notes", {0, -2.3f, -0.2f});
+    constexpr Vec2 kToggleHalf = kPillHalf;
+    constexpr float kToggleScale = 0.62f;
+    constexpr float kToggleX = kRight - 4.16f * kToggleScale / 2;
+    GameObject& sound = pill(root, "sound_btn", {kToggleX, kSoundY, -0.2f}, "pill_green");
+    sound.set_local_scale({kToggleScale, kToggleScale, 1});
+    // The toggles are small pills: their short words are drawn at the pill's size.
+    GameObject& sound_words = pill_words(sound, "sound_on", japanese);
+    sound_words.set_local_scale({1, 1, 1});
+    page.soundWords = sound_words.component_handle<engine::SpriteRenderer>();
+    on_click(sound, kToggleHalf, [](menus::Parents_page_Script& p) { p.onClickSound(); });
+    GameObject& ask = pill(root, "ask_btn", {kToggleX, kAskY, -0.2f}, "pill_green");
+    ask.set_local_scale({kToggleScale, kToggleScale, 1});
+    GameObject& ask_words = pill_words(ask, "ask_on", japanese);
+    ask_words.set_local_scale({1, 1, 1});
+    page.askWords = ask_words.component_handle<engine::SpriteRenderer>();
+    on_click(ask, kToggleHalf, [](menus::Parents_page_Script& p) { p.onClickAskGrownUp(); });
+    constexpr std::array<shell::LanguageChoice, 3> kLanguages{shell::LanguageChoice::device,
+                                                              shell::LanguageChoice::japanese,
+                                                              shell::LanguageChoice::english};
+    constexpr float kChipWidth = 1.8f;
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        const shell::LanguageChoice choice = kLanguages[i];
+        const std::string name(shell::language_choice_name(choice));
+        const float x = kRight - kChipWidth / 2 - static_cast<float>(2 - i) * (kChipWidth + 0.1f);
+        GameObject& button = chip(root, "lang_" + name + "_btn", {x, kLanguageY, -0.2f},
+                                  "parents_chip_off", "parents_lang_" + name, japanese);
+        page.languageChips[i] = button.component_handle<engine::SpriteRenderer>();
+        on_click(button, {kChipWidth / 2, 0.36f},
+                 [choice](menus::Parents_page_Script& p) { p.onClickLanguage(choice); });
+    }
+    constexpr float kSmallChipWidth = 1.06f;
+    constexpr std::size_t kTimes = shell::kPlayTimeChoices.size();
+    for (std::size_t i = 0; i < kTimes; ++i) {
+        const std::int32_t minutes = shell::kPlayTimeChoices[i];
+        const std::string name = minutes == 0 ? "off" : std::to_string(minutes);
+        const float x = kRight - kSmallChipWidth / 2 -
+                        static_cast<float>(kTimes - 1 - i) * (kSmallChipWidth + 0.09f);
+        GameObject& button = chip(root, "time_" + name + "_btn", {x, kTimeY, -0.2f},
+                                  "parents_chipsmall_off", "parents_time_" + name, japanese);
+        page.playTimeChips[i] = button.component_handle<engine::SpriteRenderer>();
+        on_click(button, {kSmallChipWidth / 2, 0.36f},
+                 [minutes](menus::Parents_page_Script& p) { p.onClickPlayTime(minutes); });
+    }
+    GameObject& more = pill(root, "more_time_btn", {0, -1.65f, -0.2f}, "pill_orange");
+    constexpr float kMoreScale = 0.7f;
+    more.set_local_scale({kMoreScale, kMoreScale, 1});
+    pill_words(more, "parents_more_time", japanese);
+    on_click(more, kToggleHalf, [](menus::Parents_page_Script& p) { p.onClickMoreTime(); });
+    page.moreTime = more.handle();
+    picture(root, "privacy_note", {0, -2.75f, -0.1f},
+            text_sprite("parents_privacy_note", japanese));
+    // As small as the links can be with their words still big enough to read.
+    constexpr float kLinksY = -3.86f;
+    constexpr float kLinkScale = 0.72f;
+    GameObject& privacy = link_pill<menus::MiraboPplinkBtnScript>(
+        root, "privacy_btn", {-3.9f, kLinksY, -0.2f}, "menu_pp", japanese);
+    GameObject& ads_pages =
+        japanese ? link_pill<menus::pplink1_j_BtnScript>(root, "ads_pages_btn", {0, kLinksY, -0.2f},
+                                                         "ads_pages", true)
+                 : link_pill<menus::pplink1_e_BtnScript>(root, "ads_pages_btn", {0, kLinksY, -0.2f},
+                                                         "ads_pages", false);
+    GameObject& ads_privacy =
+        japanese ? link_pill<menus::pplink2_j_BtnScript>(
+                       root, "ads_privacy_btn", {3.9f, kLinksY, -0.2f}, "ads_privacy", true)
+                 : link_pill<menus::pplink2_e_BtnScript>(
+                       root, "ads_privacy_btn", {3.9f, kLinksY, -0.2f}, "ads_privacy", false);
+    for (GameObject* link : {&privacy, &ads_pages, &ads_privacy}) {
+        link->set_local_scale({kLinkScale, kLinkScale, 1});
+    }
+    GameObject& close = close_button(root, {6.0f, 4.4f, -0.2f});
+    clickable_on(close, handle, &menus::Parents_page_Script::onClickClose, kRoundHalf);
+    // What the device cannot keep or lacks offline, between the settings and the privacy note;
+    // the more-time button shares the place only once the day's play is over.
+    GameObject& notes = child(root, "notes", {0, -1.35f, -0.2f});
+    notes.set_local_scale({0.75f, 0.75f, 1});
     auto& said = notes.add_component<menus::Parents_notes_Script>();
     for (std::size_t i = 0; i < said.lines.size(); ++i) {
         GameObject& line =
-            picture(notes, "line" + std::to_string(i), {0, -0.42f * static_cast<float>(i), 0}, "");
+            picture(notes, "line" + std::to_string(i), {0, -0.33f * static_cast<float>(i), 0}, "");
         said.lines[i] = line.component_handle<engine::SpriteRenderer>();
     }
 }

@@ -1,6 +1,7 @@
 // "TitleScene": the background, and the title name and start button in the device's language.
 #include <string>
 
+#include "content/bedtime.h"
 #include "content/corner.h"
 #include "content/main_scene.h"
 #include "content/templates.h"
@@ -51,6 +52,7 @@ void build_title_scene(engine::Scene& scene) {
     title.start_btn_e = "start_btn_e";
     title.canvas = canvas;
     build_title_scene_corner(scene);
+    add_title_bedtime(scene);
 }
 
 }  // namespace content

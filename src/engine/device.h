@@ -25,6 +25,9 @@ class Device {
     virtual ~Device() = default;
     // ISO language code of the system language ("ja", "en", "zh", ...).
     virtual std::string system_language() const = 0;
+    // True when the language was named for this run (the command line, the page's address); it
+    // then outranks any language chosen inside the game.
+    virtual bool language_given() const { return false; }
     virtual PlatformKind platform() const = 0;
     virtual bool network_reachable() const = 0;
     virtual engine::Date today() const = 0;

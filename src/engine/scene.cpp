@@ -432,7 +432,7 @@ std::vector<DrawItem> Scene::draw_list() const {
             item.tint = text->color;
             item.text_height = text->height;
             item.max_width = text->max_width;
-            item.language = text->language;
+            item.language = text->language.empty() ? text_language_ : text->language;
             item.align = text->align;
         }
         if (item.alpha <= 0 || item.tint.a <= 0) {

@@ -93,6 +93,9 @@ class Scene {
     void focus_changed(bool focused);
 
     std::vector<DrawItem> draw_list() const;
+    // The language of text labels that name none ("ja" or "en"); empty leaves it to the painter.
+    void set_text_language(std::string language) { text_language_ = std::move(language); }
+    const std::string& text_language() const { return text_language_; }
     // Pictures about to show that are not drawn yet (a season chosen, shown a second later): a
     // host may read them ahead so the frame that shows them does not wait. Kept until the host
     // has presented a frame.
@@ -146,6 +149,7 @@ class Scene {
     FrameClock clock_;
     float frame_time_ = 0;
     std::vector<SoonShown> pictures_soon_;
+    std::string text_language_;
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_slots_;

@@ -93,17 +93,28 @@ void MIRABO_Gate_Script::on_frame(float dt) {
 }
 
 void MIRABO_Gate_Script::onClickKey(int digit) {
-    if (result != "asking" || digit < 0 || digit > 9 || entered.size() >= kDigits) {
+    if (result != "asking" || digit < 0 || digit > 9) {
         return;
     }
     entered.push_back(static_cast<char>('0' + digit));
     audio_Controller.call(&shell::Audio_Controller::po_se);
-    show_entered();
-    if (entered.size() < kDigits) {
+    if (entered.size() > kDigits) {
+        check();
         return;
     }
+    show_entered();
+}
+
+void MIRABO_Gate_Script::onClickOk() {
+    // Too early: the tick waits for both digits and costs nothing.
+    if (result == "asking" && entered.size() == kDigits) {
+        check();
+    }
+}
+
+void MIRABO_Gate_Script::check() {
     shell::GateLock* lock = shell::gate_lock(scene());
-    if (std::stoi(entered) == right_answer) {
+    if (entered.size() == kDigits && std::stoi(entered) == right_answer) {
         log().info("gate: answered right");
         result = "right";
         if (lock != nullptr) {

@@ -17,11 +17,12 @@ class GateLock;
 namespace menus {
 
 // The parental gate: a multiplication with a two-digit answer, asked in words in the game's
-// language, answered on a keypad of the ten digits. A grown-up who reads it answers in seconds;
-// a child tapping keys at random gets through once in a hundred tries, and each wrong answer in a
-// row shuts the gate for longer (the scene's GateLock). While it is shut the gate shows a sleeping
-// padlock instead of the question, and wakes with a fresh question when the wait is over. The
-// right answer lets through what the gate's ticket holds.
+// language, typed on a keypad of the ten digits and confirmed with a tick. A grown-up who reads it
+// answers in seconds. A child tapping keys at random must hit both digits and then the tick before
+// any other key (a third digit counts as a wrong answer), about once in eleven hundred tries, and
+// each wrong answer in a row shuts the gate for longer (the scene's GateLock). While it is shut the
+// gate shows a sleeping padlock instead of the question, and wakes with a fresh question when the
+// wait is over. The right answer lets through what the gate's ticket holds.
 class MIRABO_Gate_Script final : public engine::Component {
   public:
     static constexpr int kSmallest = 3;
@@ -37,6 +38,7 @@ class MIRABO_Gate_Script final : public engine::Component {
     void visit_fields(engine::FieldVisitor& fields) override;
 
     void onClickKey(int digit);
+    void onClickOk();
     void onClickClose();
 
     // The question: a × b, shown as the words of `question_key`.
@@ -61,6 +63,7 @@ class MIRABO_Gate_Script final : public engine::Component {
     void ask();
     void show_padlock(std::string why);
     void show_entered();
+    void check();
 };
 
 }  // namespace menus

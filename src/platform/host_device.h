@@ -21,6 +21,7 @@ class NetworkProbe;
 // What the command line (or the page's address) says about the machine.
 struct DeviceSettings {
     std::string language = "en";       // ISO code; the system's unless overridden
+    bool language_given = false;       // overridden: named on the command line or the address
     std::optional<engine::Date> date;  // the local date unless overridden
     bool offline = false;              // forces "no network"
     float compass_heading = 0;         // desktops and browsers have no compass
@@ -37,6 +38,7 @@ class HostDevice : public engine::Device {
                NetworkProbe& probe, engine::Log& log);
 
     std::string system_language() const override { return settings_.language; }
+    bool language_given() const override { return settings_.language_given; }
     bool network_reachable() const override;
     engine::Date today() const override;
     std::optional<float> compass_heading() const override { return settings_.compass_heading; }

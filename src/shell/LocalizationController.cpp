@@ -2,7 +2,9 @@
 
 #include "engine/device.h"
 #include "engine/log.h"
+#include "engine/scene.h"
 #include "engine/services.h"
+#include "shell/language_choice.h"
 
 namespace shell {
 
@@ -15,8 +17,11 @@ bool is_japanese_language(std::string_view code) {
 }
 
 void LocalizationController::on_create() {
-    const engine::Device* device = services().device;
-    if (device != nullptr && is_japanese_language(device->system_language())) {
+    refresh();
+}
+
+void LocalizationController::refresh() {
+    if (speaks_japanese(services().device, services().preferences)) {
         _isJapanese = true;
         log().info("******************** ローカリゼーション自動　日本語だ");
     } else {
@@ -27,6 +32,8 @@ void LocalizationController::on_create() {
         _isJapanese = false;
         log().info("******************** ローカリゼーション　強制的に英語にする");
     }
+    // Texts that name no language of their own are drawn in this one.
+    scene().set_text_language(_isJapanese ? "ja" : "en");
 }
 
 void LocalizationController::visit_fields(engine::FieldVisitor& fields) {

@@ -6,7 +6,9 @@
 
 namespace shell {
 
-// Decides once, when the scene is made, whether the game speaks Japanese or English.
+// Decides when the scene is made whether the game speaks Japanese or English: a language named for
+// the run, else the parents' choice, else the device's. A new choice on the parents' page
+// refreshes it.
 class LocalizationController final : public engine::Component {
   public:
     std::string_view type_name() const override { return "LocalizationController"; }
@@ -14,6 +16,8 @@ class LocalizationController final : public engine::Component {
     void visit_fields(engine::FieldVisitor& fields) override;
 
     bool IsJapanese() const { return _isJapanese; }
+    // Decides again, after a parent chose another language.
+    void refresh();
 
     // Test switch: English whatever the device says.
     bool ForceEnglish = false;

@@ -12,9 +12,13 @@
 namespace shell {
 namespace {
 
-bool flag(const engine::Scene& scene, std::string_view key) {
+bool flag(const engine::Scene& scene, std::string_view key, bool fallback) {
     const engine::PreferencesStore* store = scene.services().preferences;
-    return store != nullptr && store->get_int(key, 0) == 1;
+    if (store == nullptr) {
+        return fallback;
+    }
+    // Anything but 0 is on, so an odd value keeps the gate up.
+    return store->get_int(key, fallback ? 1 : 0) != 0;
 }
 
 void set_flag(engine::Scene& scene, std::string_view key, bool on) {
@@ -27,7 +31,7 @@ void set_flag(engine::Scene& scene, std::string_view key, bool on) {
 }  // namespace
 
 bool ask_grown_up(const engine::Scene& scene) {
-    return flag(scene, kAskGrownUp);
+    return flag(scene, kAskGrownUp, true);
 }
 
 void set_ask_grown_up(engine::Scene& scene, bool on) {
@@ -35,7 +39,7 @@ void set_ask_grown_up(engine::Scene& scene, bool on) {
 }
 
 bool sound_off(const engine::Scene& scene) {
-    return flag(scene, kSoundOff);
+    return flag(scene, kSoundOff, false);
 }
 
 void set_sound_off(engine::Scene& scene, bool off) {

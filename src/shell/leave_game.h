@@ -17,9 +17,10 @@ namespace shell {
 // The parental gate's template, placed under "Canvas".
 inline constexpr std::string_view kGateTemplate = "MIRABO_Gate";
 
-// Preferences keys of the parents' page; both 0 by default, which keeps the usual behaviour.
-inline constexpr std::string_view kAskGrownUp = "ask_grown_up";  // int 0 or 1
-inline constexpr std::string_view kSoundOff = "sound_off";       // int 0 or 1
+// Preferences keys of the parents' page. Asking a grown-up is on until a parent turns it off, so
+// that a new save guards every way out from the first launch; sound is on by default.
+inline constexpr std::string_view kAskGrownUp = "ask_grown_up";  // int 0 or 1, default 1
+inline constexpr std::string_view kSoundOff = "sound_off";       // int 0 or 1, default 0
 
 bool ask_grown_up(const engine::Scene& scene);
 void set_ask_grown_up(engine::Scene& scene, bool on);

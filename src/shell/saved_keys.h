@@ -21,6 +21,11 @@ inline constexpr std::string_view kKidouRev = "kidou_rev";  // int, 0 to 3
 inline constexpr std::int32_t kKidouRevDefault = 0;
 inline constexpr std::string_view kReview = "review";  // int, 0 or 1
 inline constexpr std::int32_t kReviewDefault = 0;
+// The day's play, for the parents' play time: the day it counts, the seconds a ride was shown,
+// and the minutes a parent granted on top.
+inline constexpr std::string_view kPlayDay = "play_day";              // date, read without one
+inline constexpr std::string_view kPlayedSeconds = "played_seconds";  // int, default 0
+inline constexpr std::string_view kExtraMinutes = "extra_minutes";    // int, default 0
 
 // Preferences store; every write is flushed at once.
 inline constexpr std::string_view kKidou = "kidou";  // int: launched-before marker
@@ -30,6 +35,12 @@ inline constexpr std::int32_t kSaveHeartDefault = 0;
 // The parental gate's lock-out: wrong answers in a row, and what is left of the wait.
 inline constexpr std::string_view kGateWrongInARow = "gate_wrong_in_a_row";  // int, default 0
 inline constexpr std::string_view kGateLockLeftMs = "gate_lock_left_ms";     // int, default 0
+// The language a parent chose: "device", "ja" or "en".
+inline constexpr std::string_view kLanguage = "language";  // string
+inline constexpr std::string_view kLanguageDefault = "device";
+// Minutes of play a day (0: no limit).
+inline constexpr std::string_view kPlayTimeMinutes = "play_time_minutes";  // int
+inline constexpr std::int32_t kPlayTimeDefault = 0;
 
 // The house consent service's answer, kept as a consent platform keeps its own: the status
 // ("obtained" once answered) and whether the answer was yes.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -57,11 +58,12 @@ TEST_F(CornerFlow, TheThirdLaunchAsksForARating) {
     }
 }
 
-// Script lines that type a two-digit number on the gate's keypad from second `at`.
+// Script lines that type a two-digit number and the tick on the gate's keypad from second `at`.
 std::vector<std::string> keys(int number, double at) {
     const std::string digits = std::to_string(number);
     return {"at " + std::to_string(at) + " tap-name key_" + digits.substr(0, 1),
-            "at " + std::to_string(at + 0.2) + " tap-name key_" + digits.substr(1, 1)};
+            "at " + std::to_string(at + 0.2) + " tap-name key_" + digits.substr(1, 1),
+            "at " + std::to_string(at + 0.4) + " tap-name key_ok"};
 }
 
 TEST_F(CornerFlow, TheGateRefusesAWrongAnswerAndLetsARightOneThrough) {
@@ -99,8 +101,37 @@ TEST_F(CornerFlow, TheGateRefusesAWrongAnswerAndLetsARightOneThrough) {
     EXPECT_EQ(component(shut, "MIRABO_Gate_Script")["result"], "locked");
 }
 
-TEST_F(CornerFlow, AskingAGrownUpGatesEveryWayOut) {
-    // The parents' page, behind the gate, from the title's support menu.
+TEST_F(CornerFlow, AFreshSaveGatesEveryWayOutUntilAParentSaysOtherwise) {
+    struct Exit {
+        const char* scene;
+        std::vector<std::string> script;
+        std::vector<std::string> more;
+    };
+    const std::vector<std::string> rating{"--set",
+                                          "StoreReviewManager_controller.ForceTest_2kai=true"};
+    const std::vector<Exit> exits{
+        {"TitleScene", {"at 1 tap-name SET_menu_Title", "at 2 tap-name pp_btn"}, {}},
+        {"TitleScene", {"at 1 tap-name SET_menu_Title", "at 2 tap-name mirabo_btn"}, {}},
+        {"TitleScene", {"at 1 tap-name SET_menu_Title", "at 2 tap-name inquiry_btn"}, {}},
+        {"TitleScene",
+         {"at 1 tap-name MiraboApplink_Btn"},
+         {"--set", "MiraboApplink_BtnScript.oyanogate_on=false"}},
+        {"MainScene", {"at 1.5 tap-tag hoshi_04"}, rating},
+        {"MainScene", {"at 1.5 tap-tag hoshi_05"}, rating},
+        {"MainScene", {"at 1.5 tap-tag hoshi_01", "at 2.5 tap-tag RATE_btn"}, rating},
+        {"MainScene", {"at 1.5 tap-name SET_menu", "at 2.5 tap-name mirabo_btn"}, {}},
+    };
+    for (const Exit& exit : exits) {
+        fs::remove_all(root / "data");
+        fs::create_directories(root / "data");
+        // The ride's first launch shows the login popup, which would take the taps.
+        play("MainScene", 1, {});
+        const json dump = play(exit.scene, 4, exit.script, exit.more);
+        EXPECT_TRUE(dump["opened"].empty()) << exit.script.back();
+        EXPECT_EQ(tagged(dump, "MIRABO_Gate"), 1u) << exit.script.back();
+    }
+
+    // A parent turns asking off on the parents' page; the next launch's way out opens at once.
     std::vector<std::string> to_page{"at 1 tap-name SET_menu_Title", "at 2 tap-name setting_btn"};
     const json asked = play("TitleScene", 3, to_page);
     ASSERT_EQ(tagged(asked, "MIRABO_Gate"), 1u);
@@ -110,37 +141,27 @@ TEST_F(CornerFlow, AskingAGrownUpGatesEveryWayOut) {
     }
     to_page.push_back("at 4.5 tap-name ask_btn");
     const json switched = play("TitleScene", 5, to_page);
-    EXPECT_EQ(switched["preferences"]["ask_grown_up"], 1);
+    EXPECT_EQ(switched["preferences"]["ask_grown_up"], 0);
     EXPECT_TRUE(switched["opened"].empty());
+    const json direct = play("TitleScene", 3, exits[0].script);
+    EXPECT_EQ(tagged(direct, "MIRABO_Gate"), 0u);
+    EXPECT_EQ(direct["opened"].size(), 1u);
+}
 
-    struct Exit {
-        const char* scene;
-        std::vector<std::string> script;
-        std::vector<std::string> more;
-    };
-    const std::vector<Exit> exits{
-        {"TitleScene", {"at 1 tap-name SET_menu_Title", "at 2 tap-name pp_btn"}, {}},
-        {"TitleScene", {"at 1 tap-name SET_menu_Title", "at 2 tap-name mirabo_btn"}, {}},
-        {"TitleScene", {"at 1 tap-name SET_menu_Title", "at 2 tap-name inquiry_btn"}, {}},
-        {"TitleScene",
-         {"at 1 tap-name MiraboApplink_Btn"},
-         {"--set", "MiraboApplink_BtnScript.oyanogate_on=false"}},
-        {"MainScene",
-         {"at 1.5 tap-tag hoshi_05"},
-         {"--set", "StoreReviewManager_controller.ForceTest_2kai=true"}},
-        {"MainScene",
-         {"at 1.5 tap-tag hoshi_01", "at 2.5 tap-tag RATE_btn"},
-         {"--set", "StoreReviewManager_controller.ForceTest_2kai=true"}},
-        {"MainScene", {"at 1.5 tap-name SET_menu", "at 2.5 tap-name mirabo_btn"}, {}},
-    };
-    // The ride's first launch shows the login popup, which would take the taps; the day's
-    // later launches do not.
-    play("MainScene", 1, {});
-    for (const Exit& exit : exits) {
-        const json dump = play(exit.scene, 4, exit.script, exit.more);
-        EXPECT_TRUE(dump["opened"].empty()) << exit.script.back();
-        EXPECT_EQ(tagged(dump, "MIRABO_Gate"), 1u) << exit.script.back();
+TEST_F(CornerFlow, RandomTapsFromTheFirstLaunchOpenNothing) {
+    // Ten minutes of a child tapping anywhere twice a second from the intro on; with the ways out
+    // left open these taps leave the game. scripts/no-way-out makes ten such runs.
+    std::mt19937 finger(1);
+    std::uniform_real_distribution<float> across(-8.85f, 8.85f);
+    std::uniform_real_distribution<float> up(-4.95f, 4.95f);
+    std::vector<std::string> taps;
+    for (double at = 1; at < 600; at += 0.5) {
+        taps.push_back("at " + std::to_string(at) + " tap " + std::to_string(across(finger)) + " " +
+                       std::to_string(up(finger)));
     }
+    const json dump = play("intro", 600, taps, {"--fps", "20"});
+    EXPECT_EQ(dump["scene"], "MainScene");
+    EXPECT_TRUE(dump["opened"].empty()) << dump["opened"];
 }
 
 TEST_F(CornerFlow, OfflineForTenMinutesTheBannerIsAskedForRarely) {

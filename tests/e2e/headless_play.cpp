@@ -26,7 +26,8 @@ fs::path fresh_run_folder(const std::string& prefix) {
 
 nlohmann::json play_headless(const fs::path& root, double seconds,
                              const std::vector<std::string>& script,
-                             const std::vector<std::string>& more) {
+                             const std::vector<std::string>& more,
+                             const std::map<std::string, std::string>& env) {
     const fs::path script_file = root / "script.txt";
     {
         std::ofstream out(script_file);
@@ -48,7 +49,7 @@ nlohmann::json play_headless(const fs::path& root, double seconds,
                                        "--dump",
                                        dump.string()};
     arguments.insert(arguments.end(), more.begin(), more.end());
-    const Outcome outcome = run_program(POPPO_BINARY, arguments, {}, root);
+    const Outcome outcome = run_program(POPPO_BINARY, arguments, env, root);
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     auto parsed = nlohmann::json::parse(read_all(dump), nullptr, false);
     EXPECT_FALSE(parsed.is_discarded()) << "no dump in " << dump;

@@ -41,13 +41,18 @@ class Gate : public ::testing::Test {
         return nullptr;
     }
     shell::GateLock& lock() { return *shell::gate_lock(world.scene()); }
-    // Taps the keys of a two-digit entry through the hit test, as a finger would.
+    // Taps a key through the hit test, as a finger would.
+    void press(const std::string& key) {
+        ASSERT_TRUE(world.tap_child_of("keypad", "key_" + key));
+        world.step();
+    }
+    // Types a two-digit entry and the tick.
     void enter(int number) {
         const std::string digits = (number < 10 ? "0" : "") + std::to_string(number);
         for (char digit : digits) {
-            ASSERT_TRUE(world.tap_child_of("keypad", std::string("key_") + digit));
-            world.step();
+            press(std::string(1, digit));
         }
+        press("ok");
     }
     std::size_t opened() { return world.device().opened.size(); }
 
@@ -159,28 +164,64 @@ TEST_F(Gate, TheLockOutOutlastsTheSceneAndALaunch) {
     EXPECT_FALSE(lock().locked());
 }
 
-TEST_F(Gate, BlindTapsOnTheKeypadPassAboutOnceInAHundredTries) {
+TEST_F(Gate, TheTickWaitsForBothDigitsAndAThirdDigitIsWrong) {
+    const std::string right = std::to_string(open().right_answer);
+    press("ok");
+    press(right.substr(0, 1));
+    press("ok");
+    ASSERT_NE(gate(), nullptr);
+    EXPECT_EQ(gate()->result, "asking") << "the tick does nothing before both digits";
+    EXPECT_FALSE(lock().locked());
+    press(right.substr(1, 1));
+    ASSERT_NE(gate(), nullptr) << "both digits wait for the tick";
+    EXPECT_EQ(gate()->result, "asking");
+    press(right.substr(1, 1));
+    ASSERT_NE(gate(), nullptr);
+    EXPECT_EQ(gate()->result, "wrong")
+        << "a third digit is a wrong answer, even after the right two";
+    EXPECT_TRUE(lock().locked());
+    EXPECT_EQ(opened(), 0u);
+}
+
+TEST(GateAlone, BlindTapsOnTheKeypadPassFewerThanOnceInAHundredTries) {
+    // The gate on its own in a bare scene, so that thousands of tries stay quick.
+    CornerWorld world;
+    world.runtime().add_scene("GateAlone", [](engine::Scene& scene) {
+        scene.create("_ScriptFolder").get()->add_component<shell::GateLock>();
+        scene.create("Canvas");
+    });
+    world.start_scene("GateAlone");
+    shell::GateLock& lock = *shell::gate_lock(world.scene());
     std::mt19937 finger(2029);
-    std::uniform_int_distribution<int> key(0, 9);
-    constexpr int kTries = 1500;
+    std::uniform_int_distribution<int> key(0, 10);
+    constexpr int kTries = 1000;
     int passed = 0;
     for (int i = 0; i < kTries; ++i) {
-        // The waits are lifted here, to count tries; the test above keeps them honest.
-        lock().right_answer();
-        open();
-        for (int d = 0; d < 2; ++d) {
-            world.tap_child_of("keypad", "key_" + std::to_string(key(finger)));
+        // The waits are lifted here, to count tries; the tests above keep them honest.
+        lock.right_answer();
+        const engine::ObjectHandle gate = shell::place_gate(world.scene(), "https://example.org/");
+        world.step();
+        // A right answer removes the gate at once; a wrong one leaves it up on its padlock.
+        while (true) {
+            engine::GameObject* up = gate.get();
+            if (up == nullptr) {
+                ++passed;
+                break;
+            }
+            if (up->get_component<menus::MIRABO_Gate_Script>()->result != "asking") {
+                break;
+            }
+            const int pick = key(finger);
+            world.tap_child_of("keypad", pick == 10 ? "key_ok" : "key_" + std::to_string(pick));
             world.step();
         }
-        if (gate() == nullptr) {
-            ++passed;
-        } else {
-            gate()->onClickClose();
-        }
+        world.scene().remove(gate);
+        world.step();
     }
-    EXPECT_EQ(static_cast<std::size_t>(passed), opened());
-    // One in a hundred is 15 of 1500; a gate of three answers would pass five hundred.
-    EXPECT_LT(passed, 2 * kTries / 100);
+    EXPECT_EQ(static_cast<std::size_t>(passed), world.device().opened.size());
+    // Both digits and then the tick: about one try in eleven hundred. Without the tick a blind try
+    // passes one in a hundred (10 here), a gate of three answers over three hundred.
+    EXPECT_LT(passed, kTries / 100);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,6 +66,8 @@ class Menus : public ::testing::Test {
             ASSERT_TRUE(world.tap_child_of("keypad", std::string("key_") + digit));
             world.step();
         }
+        ASSERT_TRUE(world.tap_child_of("keypad", "key_ok"));
+        world.step();
     }
 
     CornerWorld world;
@@ -139,6 +142,8 @@ TEST_F(Menus, ConsentEntryShowsOnlyWhereConsentWasAsked) {
 }
 
 TEST_F(Menus, EntriesOpenTheirPagesAndCloseTheMenu) {
+    // The parents chose to let ways out open at once; the gate in front is tested below.
+    world.preferences().set_int(shell::kAskGrownUp, 0);
     world.overrides().set("ID_Controller", "PP_j_link", "bundled:pp_ja.html");
     world.overrides().set("ID_Controller", "PP_e_link", "bundled:pp_en.html");
     world.overrides().set("ID_Controller", "Inquiry_link", "bundled:inquiry.html");
@@ -198,6 +203,7 @@ engine::ObjectHandle place(CornerWorld& world, const char* name) {
 }
 
 TEST_F(Menus, SellPanelMovesThirtyAlongTheDepthEachPress) {
+    world.preferences().set_int(shell::kAskGrownUp, 0);
     start();
     const engine::ObjectHandle offer = place(world, "koukokunashiBtn_j");
     engine::GameObject& panel = *world.scene().find("sell_btn").get();
@@ -216,17 +222,27 @@ TEST_F(Menus, SellPanelMovesThirtyAlongTheDepthEachPress) {
 }
 
 TEST_F(Menus, WebsiteButtonWithTheGateOnAndOff) {
-    for (bool gate_on : {true, false}) {
+    struct Case {
+        bool gate_on;
+        bool ask_grown_up;
+        bool gated;
+    };
+    // The scene's own switch, or the parents' choice (on for a new save), puts up the gate.
+    for (const Case& c : {Case{true, true, true}, Case{true, false, true}, Case{false, true, true},
+                          Case{false, false, false}}) {
         CornerWorld fresh;
         fresh.overrides().set("MiraboApplink_BtnScript", "oyanogate_on",
-                              gate_on ? "true" : "false");
+                              c.gate_on ? "true" : "false");
+        if (!c.ask_grown_up) {
+            fresh.preferences().set_int(shell::kAskGrownUp, 0);
+        }
         fresh.start_scene("TitleScene");
         fresh.step(2);
         ASSERT_TRUE(fresh.tap_tag_or_name("MiraboApplink_Btn"));
         EXPECT_EQ(fresh.audio().plays("se"), 1);
-        EXPECT_EQ(fresh.tagged("MIRABO_Gate"), gate_on ? 1u : 0u);
-        EXPECT_EQ(fresh.device().opened.size(), gate_on ? 0u : 1u);
-        EXPECT_TRUE(fresh.log().contains(gate_on ? "//////////親のゲート有り" : "親のゲート無し"));
+        EXPECT_EQ(fresh.tagged("MIRABO_Gate"), c.gated ? 1u : 0u);
+        EXPECT_EQ(fresh.device().opened.size(), c.gated ? 0u : 1u);
+        EXPECT_TRUE(fresh.log().contains(c.gated ? "//////////親のゲート有り" : "親のゲート無し"));
     }
 }
 
@@ -249,59 +265,87 @@ TEST_F(Menus, GateRefusesAWrongAnswerAndLetsARightOneThrough) {
     EXPECT_EQ(opened()[0], "file:data/about.html");
 }
 
-TEST_F(Menus, AskingAGrownUpPutsTheGateBeforeEveryWayOut) {
-    world.overrides().set("StoreReviewManager_controller", "ForceTest_2kai", "true");
-    start();
-    shell::set_ask_grown_up(world.scene(), true);
-    const std::vector<std::pair<const char*, std::function<void()>>> ways_out{
-        {"menu privacy",
-         [&] {
-             open_menu();
-             world.tap_child("Set_menu", "pp_btn");
-         }},
-        {"menu website",
-         [&] {
-             open_menu();
-             world.tap_child("Set_menu", "mirabo_btn");
-         }},
-        {"menu inquiry",
-         [&] {
-             open_menu();
-             world.tap_child("Set_menu", "inquiry_btn");
-         }},
-        {"store star",
-         [&] {
-             open_menu();
-             world.tap_child("Set_menu", "review_btn");
-             world.tap_tag("hoshi_05");
-         }},
-        {"rate button",
-         [&] {
-             open_menu();
-             world.tap_child("Set_menu", "review_btn");
+TEST_F(Menus, AFreshSaveGatesEveryWayOut) {
+    struct WayOut {
+        const char* name;
+        const char* scene;
+        std::function<void()> leave;
+    };
+    auto menu_entry = [this](const char* entry) {
+        return [this, entry] {
+            open_menu();
+            world.tap_child("Set_menu", entry);
+        };
+    };
+    auto page_link = [this](const char* link) {
+        return [this, link] {
+            open_menu();
+            world.tap_child("Set_menu", "setting_btn");
+            answer_gate(true);
+            world.tap_child("parents_page", link);
+        };
+    };
+    auto tap = [this](const char* name) { return [this, name] { world.tap_tag_or_name(name); }; };
+    const std::vector<WayOut> ways_out{
+        {"menu privacy", "CornerMain", menu_entry("pp_btn")},
+        {"menu website", "CornerMain", menu_entry("mirabo_btn")},
+        {"menu inquiry", "CornerMain", menu_entry("inquiry_btn")},
+        {"title privacy", "TitleScene", menu_entry("pp_btn")},
+        {"title website", "TitleScene", menu_entry("mirabo_btn")},
+        {"title inquiry", "TitleScene", menu_entry("inquiry_btn")},
+        {"title website button", "TitleScene", tap("MiraboApplink_Btn")},
+        {"star 4", "CornerMain", tap("hoshi_04")},
+        {"star 5", "CornerMain", tap("hoshi_05")},
+        {"rate button", "CornerMain",
+         [this] {
              world.tap_tag("hoshi_01");
              world.tap_tag("RATE_btn");
          }},
-        {"sell link",
-         [&] {
+        {"sell link", "CornerMain",
+         [this] {
              place(world, "koukokunashiBtn_j");
              world.tap_tag("koukokunashiBtn");
              world.tap_child_of("sell_btn", "link_btn");
          }},
+        {"parents' privacy", "CornerMain", page_link("privacy_btn")},
+        {"parents' adverts page", "CornerMain", page_link("ads_pages_btn")},
+        {"parents' advert privacy", "CornerMain", page_link("ads_privacy_btn")},
+        {"title parents' privacy", "TitleScene", page_link("privacy_btn")},
     };
-    for (const auto& [name, leave] : ways_out) {
-        review::remove_every_star(world.scene());
-        world.scene().remove_all_with_tag("review");
-        world.step();
-        leave();
-        world.step();
-        EXPECT_TRUE(opened().empty()) << name;
-        ASSERT_EQ(world.tagged("MIRABO_Gate"), 1u) << name;
-        answer_gate(true);
-        ASSERT_EQ(opened().size(), 1u) << name;
+    for (const WayOut& way : ways_out) {
+        // A fresh data folder; the stars and the rate button come at the third start.
+        world.runtime().unload_scene();
+        std::filesystem::remove_all(world.data_dir());
+        std::filesystem::create_directories(world.data_dir());
+        world.relaunch_stores();
+        if (std::string_view(way.name).starts_with("star") ||
+            way.name == std::string("rate button")) {
+            world.save_store().save_int("kidou_rev", 2);
+        }
         world.device().opened.clear();
-        world.scene().remove_all_with_tag("koukokunashiBtn");
+        world.start_scene(way.scene);
+        world.step(2);
+        world.scene().remove_all_with_tag("popup");
+        world.step();
+        way.leave();
+        world.step();
+        EXPECT_TRUE(opened().empty()) << way.name;
+        ASSERT_EQ(world.tagged("MIRABO_Gate"), 1u) << way.name;
+        answer_gate(true);
+        EXPECT_EQ(opened().size(), 1u) << way.name;
     }
+}
+
+TEST_F(Menus, AParentsChoiceNotToAskIsKept) {
+    world.preferences().set_int(shell::kAskGrownUp, 0);
+    world.preferences().flush();
+    start();
+    open_menu();
+    ASSERT_TRUE(world.tap_child("Set_menu", "mirabo_btn"));
+    EXPECT_EQ(world.tagged("MIRABO_Gate"), 0u);
+    EXPECT_EQ(opened().size(), 1u) << "a way out opens at once when the parents said so";
+    world.launch();
+    EXPECT_FALSE(shell::ask_grown_up(world.scene()));
 }
 
 TEST_F(Menus, ParentsPageBehindTheGateRemembersItsSwitches) {
@@ -327,13 +371,15 @@ TEST_F(Menus, ParentsPageBehindTheGateRemembersItsSwitches) {
     world.audio().set_muted(false);
     world.launch();
     EXPECT_TRUE(world.audio().muted()) << "sound stays off across launches";
-    EXPECT_TRUE(shell::ask_grown_up(world.scene()));
+    EXPECT_FALSE(shell::ask_grown_up(world.scene())) << "asking was on and was switched off";
     open_menu();
     ASSERT_TRUE(world.tap_child("Set_menu", "setting_btn"));
+    ASSERT_EQ(world.tagged("MIRABO_Gate"), 1u) << "the parents' page is always behind the gate";
     answer_gate(true);
     world.tap_child("parents_page", "sound_btn");
     EXPECT_FALSE(world.audio().muted()) << "and from off back to normal";
     EXPECT_FLOAT_EQ(world.audio().volume(), 1.0f);
+    world.tap_child("parents_page", "ask_btn");
     world.tap_child("parents_page", "privacy_btn");
     EXPECT_EQ(world.tagged("MIRABO_Gate"), 1u) << "the privacy page is a way out too";
 }

@@ -6,6 +6,7 @@
 #include "review/StoreReviewManager.h"
 #include "review/StoreReviewManager_controller.h"
 #include "review/corner_world.h"
+#include "shell/leave_game.h"
 #include "shell/saved_keys.h"
 
 namespace {
@@ -14,7 +15,12 @@ using testing_support::CornerWorld;
 
 class ReviewFlow : public ::testing::Test {
   protected:
-    void SetUp() override { world.device().language = "ja"; }
+    void SetUp() override {
+        world.device().language = "ja";
+        // Where the stars and the rate button lead; the gate in front of them is a menus test.
+        world.preferences().set_int(shell::kAskGrownUp, 0);
+        world.preferences().flush();
+    }
 
     int saved(std::string_view key) { return world.save_store().load_int(key, 0); }
     std::size_t stars() {

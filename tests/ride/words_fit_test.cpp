@@ -52,6 +52,8 @@ class WordsFit : public ::testing::TestWithParam<const char*> {
         std::string error;
         catalog = engine::AssetCatalog::load(POPPO_ASSETS, error);
         ASSERT_TRUE(catalog.has_value()) << error;
+        // As in the game, where some cards place their words by the pictures' sizes.
+        world.runtime().services().assets = &*catalog;
         world.device().language = GetParam();
         // Offline, so that the network alert stays to be measured.
         world.device().reachable = false;

@@ -80,6 +80,8 @@ Catalogue build_catalogue() {
     register_corner_assets(catalogue);
     register_parents_assets(catalogue);
     register_notes_assets(catalogue);
+    register_bedtime_sprites(catalogue);
+    register_bedtime_sounds(catalogue);
     register_firebox_sprites(catalogue);
     register_special_assets(catalogue);
     register_time_left_sprites(catalogue);

@@ -154,6 +154,8 @@ void register_ride_sounds(Catalogue& catalogue);
 void register_corner_assets(Catalogue& catalogue);
 void register_parents_assets(Catalogue& catalogue);
 void register_notes_assets(Catalogue& catalogue);
+void register_bedtime_sprites(Catalogue& catalogue);
+void register_bedtime_sounds(Catalogue& catalogue);
 void register_firebox_sprites(Catalogue& catalogue);
 void register_special_assets(Catalogue& catalogue);
 void register_time_left_sprites(Catalogue& catalogue);

@@ -10,8 +10,8 @@ namespace assetgen {
 namespace {
 
 constexpr TextStyle kNoteWords{hex(0x4A4A68), hex(0x2E2E48), palette::white};
-// One line of the parents' panel, under its buttons; the next line is 0.42 below.
-constexpr TextBox kNoteLine{8.0, 0.42};
+// One line across the parents' card, drawn at 0.75; the next line is 0.25 below.
+constexpr TextBox kNoteLine{11.2, 0.25, 0.75};
 
 struct NoteText {
     const char* key;

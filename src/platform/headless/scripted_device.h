@@ -12,6 +12,7 @@ namespace platform {
 class ScriptedDevice final : public engine::Device {
   public:
     std::string system_language() const override { return language; }
+    bool language_given() const override { return language_named; }
     engine::PlatformKind platform() const override { return kind; }
     bool network_reachable() const override { return reachable; }
     engine::Date today() const override { return date; }
@@ -23,6 +24,7 @@ class ScriptedDevice final : public engine::Device {
     engine::DeviceNotes grown_up_notes() const override { return notes; }
 
     std::string language = "ja";
+    bool language_named = false;
     engine::PlatformKind kind = engine::PlatformKind::android;
     bool reachable = true;
     engine::Date date{2027, 1, 1};
