@@ -101,7 +101,7 @@ const sample = async (at) => {
   const page_ = await page.evaluate(() => {
     const s = window.poppoPage.canvas.stats;
     return { held: s.held, heldPixels: s.heldPixels, reads: s.reads, letGo: s.letGo, framesMissing: s.framesMissing,
-             drawn: s.drawn, wasmMb: Module.HEAP8.length / 1048576,
+             drawn: s.drawn, late: (s.late || []).slice(), wasmMb: Module.HEAP8.length / 1048576,
              jsMb: performance.memory ? performance.memory.usedJSHeapSize / 1048576 : 0 };
   });
   const { renderer, others, gpu } = memory(rootPid);
@@ -139,6 +139,15 @@ for (const row of rows) {
   console.log("| " + row.minute.toFixed(1) + " | " + row.renderer.toFixed(0) + " | " + row.gpu.toFixed(0) + " | " +
               row.total.toFixed(0) + " | " + row.others.toFixed(0) + " | " + row.held + " | " + (row.heldPixels / 1e6).toFixed(1) +
               " | " + row.framesMissing + " |");
+}
+// Sheets a frame needed before anyone read them ahead (the first hundred), by how often.
+const late = new Map();
+for (const address of rows[rows.length - 1].late) {
+  const name = address.replace(/^.*\//, "").replace(/\.[0-9a-f]{12}\./, ".");
+  late.set(name, (late.get(name) || 0) + 1);
+}
+if (late.size) {
+  console.log("\nneeded before read ahead: " + [...late].map(([name, times]) => name + (times > 1 ? " x" + times : "")).join(", "));
 }
 const most = Math.max(...rows.map((row) => row.total));
 console.log("\nmost: " + most.toFixed(0) + " MB (goal under " + GOAL_MB + "); frames missing a picture: " +
