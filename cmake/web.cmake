@@ -28,27 +28,37 @@ find_program(POPPO_DWEBP dwebp REQUIRED)
 # Builds the generator for this machine, runs it, and turns its pictures into WebP (every phone's
 # and tablet's browser reads it; two fifths of the PNG's size) and its sounds into MP3 (every
 # browser decodes it; a tenth of the WAV's size).
+# A machine that has just built the desktop release can hand its generator over
+# (-DPOPPO_HOST_ASSETGEN=build/release/tools/assetgen/assetgen): the same sources make the same
+# pictures, and CI is spared a second optimised build of it.
+set(POPPO_HOST_ASSETGEN "" CACHE FILEPATH "A generator built for this machine from these sources")
+
 function(poppo_web_assets)
-    include(ExternalProject)
-    set(host ${CMAKE_BINARY_DIR}/host)
-    ExternalProject_Add(poppo_host_assetgen
-        SOURCE_DIR ${CMAKE_SOURCE_DIR}
-        BINARY_DIR ${host}
-        CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DPOPPO_BUILD_TESTS=OFF -DPOPPO_BUILD_BENCH=OFF
-        BUILD_COMMAND ${CMAKE_COMMAND} --build ${host} --target assetgen --parallel 6
-        INSTALL_COMMAND ""
-        BUILD_ALWAYS ON
-        BUILD_BYPRODUCTS ${host}/tools/assetgen/assetgen)
+    if(POPPO_HOST_ASSETGEN)
+        set(assetgen ${POPPO_HOST_ASSETGEN})
+    else()
+        include(ExternalProject)
+        set(host ${CMAKE_BINARY_DIR}/host)
+        set(assetgen ${host}/tools/assetgen/assetgen)
+        ExternalProject_Add(poppo_host_assetgen
+            SOURCE_DIR ${CMAKE_SOURCE_DIR}
+            BINARY_DIR ${host}
+            CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DPOPPO_BUILD_TESTS=OFF -DPOPPO_BUILD_BENCH=OFF
+            BUILD_COMMAND ${CMAKE_COMMAND} --build ${host} --target assetgen --parallel 6
+            INSTALL_COMMAND ""
+            BUILD_ALWAYS ON
+            BUILD_BYPRODUCTS ${assetgen})
+    endif()
     set(raw ${CMAKE_BINARY_DIR}/assets-generated)
     set(out ${CMAKE_BINARY_DIR}/assets)
     add_custom_command(
         OUTPUT ${out}/manifest.json
-        COMMAND ${host}/tools/assetgen/assetgen --out ${raw} --font ${POPPO_ASSET_FONT}
+        COMMAND ${assetgen} --out ${raw} --font ${POPPO_ASSET_FONT}
         COMMAND ${CMAKE_COMMAND} -DIN=${raw} -DOUT=${out} -DLAME=${POPPO_LAME} -DNODE=${POPPO_NODE}
                 -DSHEETS=${CMAKE_SOURCE_DIR}/tools/webp_sheets.mjs
                 -DREPORT=${CMAKE_BINARY_DIR}/webp-sheets.txt -P
                 ${CMAKE_SOURCE_DIR}/cmake/web_assets.cmake
-        DEPENDS ${host}/tools/assetgen/assetgen ${CMAKE_SOURCE_DIR}/cmake/web_assets.cmake
+        DEPENDS ${assetgen} ${CMAKE_SOURCE_DIR}/cmake/web_assets.cmake
                 ${CMAKE_SOURCE_DIR}/tools/webp_sheets.mjs
         COMMENT "Generating sprites, texts and sounds for the browser"
         VERBATIM)
