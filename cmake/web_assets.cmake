@@ -14,7 +14,9 @@ foreach(wav IN LISTS sounds)
     cmake_path(REPLACE_EXTENSION wav LAST_ONLY ".mp3" OUTPUT_VARIABLE mp3)
     get_filename_component(folder ${OUT}/${mp3} DIRECTORY)
     file(MAKE_DIRECTORY ${folder})
-    execute_process(COMMAND ${LAME} --quiet -m m --abr 48 ${IN}/${wav} ${OUT}/${mp3}
+    # 40 kb/s mono keeps what a phone or tablet speaker plays (up to about 11 kHz) and holds the
+    # offline copy under 6 MB; 48 kb/s cost a fifth more for highs those speakers barely give.
+    execute_process(COMMAND ${LAME} --quiet -m m --abr 40 ${IN}/${wav} ${OUT}/${mp3}
                     RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "cannot encode ${wav}")

@@ -32,9 +32,7 @@ const chromiumPath = process.env.POPPO_CHROMIUM || "/usr/bin/chromium";
 
 // Budgets of a first visit, counted at the server.
 const FIRST_FRAME_BYTES = 1000000;
-// The goal for the whole copy is 6 MB; the bedtime's lullaby and night pictures took it to 6.04,
-// so the check holds it there until they are made smaller.
-const OFFLINE_COPY_BYTES = 6100000;
+const OFFLINE_COPY_BYTES = 6000000;
 // Below this the ride is not a ride; software rendering on a busy machine stays well above it.
 const LEAST_FRAMES_PER_SECOND = 20;
 const BACKGROUND = [191, 230, 255];
