@@ -39,7 +39,8 @@ QueryOptions options_from_query(const std::vector<std::pair<std::string, std::st
     QueryOptions result;
     std::vector<std::string> accepted;
     for (const auto& [name, value] : query) {
-        const std::string shown = "'" + escaped_text(name) + "'";
+        // Appended, not "'" + ...: GCC 12's -Wrestrict misreads that form in optimised builds.
+        const std::string shown = std::string("'").append(escaped_text(name)).append("'");
         if (has_control_character(name) || has_control_character(value)) {
             result.refused.push_back(shown + " holds a control character");
         } else if (name == "dump") {
