@@ -11,7 +11,6 @@
 #include "bedtime/Night_Script.h"
 #include "engine/game_object.h"
 #include "engine/tappable.h"
-#include "menus/MIRABO_Gate_Script.h"
 #include "review/corner_world.h"
 #include "ride/Eki_Script.h"
 #include "ride/GameControllerScript.h"
@@ -122,15 +121,7 @@ class Bedtime : public ::testing::Test {
     void open_parents_page() {
         ASSERT_TRUE(world.tap_tag_or_name("night_gear"));
         ASSERT_TRUE(world.tap_child("Set_menu", "setting_btn"));
-        auto* gate = world.scene()
-                         .find_with_tag("MIRABO_Gate")
-                         .get()
-                         ->get_component<menus::MIRABO_Gate_Script>();
-        for (char digit : std::to_string(gate->right_answer)) {
-            ASSERT_TRUE(world.tap_child_of("keypad", std::string("key_") + digit));
-        }
-        ASSERT_TRUE(world.tap_child_of("keypad", "key_ok"));
-        world.step();
+        ASSERT_TRUE(world.enter_on_gate(std::to_string(world.gate_answer())));
         ASSERT_EQ(world.tagged("parents_page"), 1u);
     }
 

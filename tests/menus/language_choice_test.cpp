@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/sprite.h"
-#include "menus/MIRABO_Gate_Script.h"
 #include "review/corner_world.h"
 #include "shell/LocalizationController.h"
 #include "shell/language_choice.h"
@@ -63,15 +62,7 @@ class ParentsLanguage : public ::testing::Test {
         world.step(2);
         ASSERT_TRUE(world.tap_tag_or_name("SET_menu_Title"));
         ASSERT_TRUE(world.tap_child("Set_menu", "setting_btn"));
-        auto* gate = world.scene()
-                         .find_with_tag("MIRABO_Gate")
-                         .get()
-                         ->get_component<menus::MIRABO_Gate_Script>();
-        for (char digit : std::to_string(gate->right_answer)) {
-            ASSERT_TRUE(world.tap_child_of("keypad", std::string("key_") + digit));
-        }
-        ASSERT_TRUE(world.tap_child_of("keypad", "key_ok"));
-        world.step();
+        ASSERT_TRUE(world.enter_on_gate(std::to_string(world.gate_answer())));
         ASSERT_EQ(world.tagged("parents_page"), 1u);
     }
     std::string sprite_of(std::string_view name) {

@@ -58,16 +58,9 @@ class Menus : public ::testing::Test {
     const std::vector<std::string>& opened() { return world.device().opened; }
     // Answers the gate on screen on its keypad, rightly or not.
     void answer_gate(bool right) {
-        engine::GameObject* gate = world.scene().find_with_tag("MIRABO_Gate").get();
-        ASSERT_NE(gate, nullptr);
-        const int correct = gate->get_component<menus::MIRABO_Gate_Script>()->right_answer;
-        const std::string digits = std::to_string(right ? correct : (correct + 1) % 90 + 10);
-        for (char digit : digits) {
-            ASSERT_TRUE(world.tap_child_of("keypad", std::string("key_") + digit));
-            world.step();
-        }
-        ASSERT_TRUE(world.tap_child_of("keypad", "key_ok"));
-        world.step();
+        const int correct = world.gate_answer();
+        ASSERT_GE(correct, 0);
+        ASSERT_TRUE(world.enter_on_gate(std::to_string(right ? correct : (correct + 1) % 90 + 10)));
     }
 
     CornerWorld world;

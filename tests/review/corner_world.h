@@ -7,6 +7,7 @@
 #include "content/house_ads.h"
 #include "content/main_scene.h"
 #include "engine/game_object.h"
+#include "menus/MIRABO_Gate_Script.h"
 #include "shell/game_world.h"
 
 namespace testing_support {
@@ -64,6 +65,28 @@ class CornerWorld : public GameWorld {
             }
         }
         return false;
+    }
+
+    // The answer the gate on screen asks for; -1 when none shows.
+    int gate_answer() {
+        engine::GameObject* gate = scene().find_with_tag("MIRABO_Gate").get();
+        return gate != nullptr ? gate->get_component<menus::MIRABO_Gate_Script>()->right_answer
+                               : -1;
+    }
+
+    // Types the digits on the gate's keypad and confirms them; false when a key is not there.
+    bool enter_on_gate(const std::string& digits) {
+        for (const char digit : digits) {
+            if (!tap_child_of("keypad", std::string("key_") + digit)) {
+                return false;
+            }
+            step();
+        }
+        if (!tap_child_of("keypad", "key_ok")) {
+            return false;
+        }
+        step();
+        return true;
     }
 
     // Taps a named child of the object.
