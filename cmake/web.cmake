@@ -32,6 +32,10 @@ find_program(POPPO_DWEBP dwebp REQUIRED)
 # (-DPOPPO_HOST_ASSETGEN=build/release/tools/assetgen/assetgen): the same sources make the same
 # pictures, and CI is spared a second optimised build of it.
 set(POPPO_HOST_ASSETGEN "" CACHE FILEPATH "A generator built for this machine from these sources")
+# The browser's sheets hold three quarters of the generator's pixels each way: a phone's drawing
+# buffer has at most 750 to 860 rows, and the pictures then take 56% of the memory, the decoding
+# and the download (tests/web/memory_ride.mjs, tests/web/frame_table.mjs).
+set(POPPO_WEB_SHEET_SCALE 0.75 CACHE STRING "The browser's picture sheets' scale, 0 to 1")
 
 function(poppo_web_assets)
     if(POPPO_HOST_ASSETGEN)
@@ -56,7 +60,7 @@ function(poppo_web_assets)
         COMMAND ${assetgen} --out ${raw} --font ${POPPO_ASSET_FONT}
         COMMAND ${CMAKE_COMMAND} -DIN=${raw} -DOUT=${out} -DLAME=${POPPO_LAME} -DNODE=${POPPO_NODE}
                 -DSHEETS=${CMAKE_SOURCE_DIR}/tools/webp_sheets.mjs
-                -DREPORT=${CMAKE_BINARY_DIR}/webp-sheets.txt -P
+                -DREPORT=${CMAKE_BINARY_DIR}/webp-sheets.txt -DSCALE=${POPPO_WEB_SHEET_SCALE} -P
                 ${CMAKE_SOURCE_DIR}/cmake/web_assets.cmake
         DEPENDS ${assetgen} ${CMAKE_SOURCE_DIR}/cmake/web_assets.cmake
                 ${CMAKE_SOURCE_DIR}/tools/webp_sheets.mjs

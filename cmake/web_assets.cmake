@@ -1,11 +1,12 @@
 # cmake -DIN=generated -DOUT=web-assets -DLAME=lame -DNODE=node -DSHEETS=webp_sheets.mjs
-#       -DREPORT=webp-sheets.txt -P web_assets.cmake
-# Turns the picture sheets into WebP (tools/webp_sheets.mjs picks each one's encoding and says
-# why in REPORT), encodes every WAV as a mono MP3 beside where it was, and points the manifest
-# at both.
+#       -DREPORT=webp-sheets.txt -DSCALE=0.75 -P web_assets.cmake
+# Turns the picture sheets into WebP at SCALE (tools/webp_sheets.mjs picks each one's encoding,
+# says why in REPORT and writes the manifest with each sheet's scale), encodes every WAV as a
+# mono MP3 beside where it was, and points the manifest at both.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
-execute_process(COMMAND ${NODE} ${SHEETS} ${IN} ${OUT} ${REPORT} RESULT_VARIABLE status)
+execute_process(COMMAND ${NODE} ${SHEETS} ${IN} ${OUT} ${REPORT} --scale ${SCALE}
+                RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "cannot make the WebP sheets")
 endif()
@@ -22,7 +23,7 @@ foreach(wav IN LISTS sounds)
         message(FATAL_ERROR "cannot encode ${wav}")
     endif()
 endforeach()
-file(READ ${IN}/manifest.json manifest)
+file(READ ${OUT}/manifest.json manifest)
 string(REPLACE ".wav\"" ".mp3\"" manifest "${manifest}")
 string(REPLACE ".png\"" ".webp\"" manifest "${manifest}")
 file(WRITE ${OUT}/manifest.json "${manifest}")

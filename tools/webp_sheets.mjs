@@ -1,8 +1,11 @@
-// Turns the generator's PNG picture sheets into WebP for the browser build, choosing for each
-// sheet the smallest encoding whose difference from the PNG cannot be seen: near-lossless where
-// its error stays within the limits below, else lossless. Writes OUT/<name>.webp for every
-// IN/<name>.png and a table of the choices to REPORT.
-//   node tools/webp_sheets.mjs IN OUT REPORT [--jobs N]
+// Turns the generator's PNG picture sheets into WebP for the browser build, each sheet of
+// pictures scaled by SCALE (sheets of texts keep every pixel: their edges are what a reader
+// sees, and their flat colours pack smaller unscaled), choosing for each the smallest encoding
+// whose difference from the scaled sheet cannot be seen: near-lossless where its error stays
+// within the limits below, else lossless. Writes OUT/<name>.webp for every IN/<name>.png,
+// OUT/manifest.json with each sheet's scale beside its name (the sprites keep the generator's
+// pixels; a painter scales them to the sheet), and a table of the choices to REPORT.
+//   node tools/webp_sheets.mjs IN OUT REPORT [--scale S] [--jobs N]
 import { execFile } from "node:child_process";
 import { mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { cpus } from "node:os";
@@ -14,8 +17,10 @@ const run = promisify(execFile);
 const [input, output, report] = process.argv.slice(2);
 const jobsAt = process.argv.indexOf("--jobs");
 const jobs = jobsAt > 0 ? Number(process.argv[jobsAt + 1]) : Math.max(1, Math.floor(cpus().length / 2));
-if (!input || !output || !report) {
-  console.error("usage: node tools/webp_sheets.mjs IN OUT REPORT [--jobs N]");
+const scaleAt = process.argv.indexOf("--scale");
+const scale = scaleAt > 0 ? Number(process.argv[scaleAt + 1]) : 1;
+if (!input || !output || !report || !(scale > 0 && scale <= 1)) {
+  console.error("usage: node tools/webp_sheets.mjs IN OUT REPORT [--scale S, 0 < S <= 1] [--jobs N]");
   process.exit(2);
 }
 
@@ -25,7 +30,10 @@ const CANDIDATES = [
   { name: "near-lossless 40", args: ["-lossless", "-near_lossless", "40", "-z", "9"] },
   { name: "near-lossless 60", args: ["-lossless", "-near_lossless", "60", "-z", "9"] },
 ];
+// -exact keeps the colour of pixels no one sees; scaled, it would keep them unmultiplied by
+// their alpha too, which darkens every soft edge, so a scaled sheet goes without it.
 const LOSSLESS = { name: "lossless", args: ["-lossless", "-exact", "-z", "9"] };
+const LOSSLESS_SCALED = { name: "lossless", args: ["-lossless", "-z", "9"] };
 // Errors of colour already multiplied by its alpha, in levels of 255: a step of 4 (1.6%) is
 // below what an eye sees between flat colours side by side; no pixel may be off by more than 6,
 // nor one in a thousand by more than 4.
@@ -123,8 +131,17 @@ function difference(original, decoded) {
   return { worst, rare };
 }
 
-async function encode(png, webp, candidate) {
-  await run("cwebp", ["-quiet", ...candidate.args, png, "-o", webp]);
+const manifest = JSON.parse(readFileSync(path.join(input, "manifest.json"), "utf8"));
+const groupOf = new Map(manifest.atlases.map((atlas, i) => [atlas, (manifest.atlas_groups || [])[i] || ""]));
+
+function scaleOf(name) {
+  return (groupOf.get(name) || "").startsWith("txt_") ? 1 : scale;
+}
+
+// `size` is the sheet's once scaled, or null to keep it.
+async function encode(png, webp, candidate, size) {
+  const resize = size ? ["-resize", String(size[0]), String(size[1])] : [];
+  await run("cwebp", ["-quiet", ...candidate.args, ...resize, png, "-o", webp]);
   const { stdout } = await run("dwebp", ["-quiet", webp, "-pam", "-o", "-"], {
     encoding: "buffer", maxBuffer: 1 << 28 });
   return readPam(stdout);
@@ -133,16 +150,24 @@ async function encode(png, webp, candidate) {
 async function pick(name) {
   const png = path.join(input, name);
   const webp = path.join(output, name.replace(/\.png$/, ".webp"));
-  const original = readPng(readFileSync(png)).rgba;
+  const sheet = readPng(readFileSync(png));
+  const by = scaleOf(name);
+  const size = by < 1 ? [Math.max(1, Math.round(sheet.width * by)), Math.max(1, Math.round(sheet.height * by))]
+                      : null;
+  const lossless = size ? LOSSLESS_SCALED : LOSSLESS;
+  // Scaled, the sheet lossless is what the others are measured against.
+  const original = size ? await encode(png, webp, lossless, size) : sheet.rgba;
+  const shown = size || [sheet.width, sheet.height];
+  const scaled = { size: shown, scaleX: shown[0] / sheet.width, scaleY: shown[1] / sheet.height };
   for (const candidate of CANDIDATES) {
-    const decoded = await encode(png, webp, candidate);
+    const decoded = await encode(png, webp, candidate, size);
     const seen = difference(original, decoded);
     if (seen.worst <= WORST && seen.rare <= RARE) {
-      return { name, chosen: candidate.name, ...seen };
+      return { name, chosen: candidate.name, ...seen, ...scaled };
     }
   }
-  await encode(png, webp, LOSSLESS);
-  return { name, chosen: LOSSLESS.name, worst: 0, rare: 0 };
+  await encode(png, webp, lossless, size);
+  return { name, chosen: lossless.name, worst: 0, rare: 0, ...scaled };
 }
 
 mkdirSync(output, { recursive: true });
@@ -157,7 +182,7 @@ async function worker() {
 await Promise.all(Array.from({ length: jobs }, worker));
 results.sort((x, y) => x.name.localeCompare(y.name, "en", { numeric: true }));
 let pngBytes = 0, webpBytes = 0;
-const lines = ["sheet\tPNG bytes\tWebP bytes\tencoding\tworst error\terror of 1 in 1000"];
+const lines = ["sheet\tPNG bytes\tWebP bytes\tsize\tencoding\tworst error\terror of 1 in 1000"];
 const chosen = {};
 for (const result of results) {
   const before = readFileSync(path.join(input, result.name)).length;
@@ -165,9 +190,19 @@ for (const result of results) {
   pngBytes += before;
   webpBytes += after;
   chosen[result.chosen] = (chosen[result.chosen] || 0) + 1;
-  lines.push([result.name, before, after, result.chosen, result.worst, result.rare].join("\t"));
+  lines.push([result.name, before, after, result.size.join("×"), result.chosen, result.worst,
+              result.rare].join("\t"));
 }
-const summary = names.length + " sheets: " + pngBytes + " bytes as PNG, " + webpBytes + " as WebP (" +
+const byName = new Map(results.map((result) => [result.name, result]));
+manifest.atlas_scales = manifest.atlases.map((atlas) => {
+  const result = byName.get(atlas);
+  if (!result) {
+    throw new Error("the manifest names " + atlas + ", which is not in " + input);
+  }
+  return [result.scaleX, result.scaleY];
+});
+writeFileSync(path.join(output, "manifest.json"), JSON.stringify(manifest));
+const summary = names.length + " sheets at scale " + scale + ": " + pngBytes + " bytes as PNG, " + webpBytes + " as WebP (" +
                 Object.entries(chosen).map(([how, count]) => count + " " + how).join(", ") + ")";
 lines.push(summary);
 writeFileSync(report, lines.join("\n") + "\n");

@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,15 +120,25 @@ int main() {
     }
     const std::string language = running.game->picture_language();
     running.host->painter().set_language(language);
-    // The title, then the first ride, the small pieces a tap brings up in place (no frame has
-    // them before they show) and the corner's texts; the rest is fetched when first drawn or
-    // when about to come on screen.
-    running.host->painter().preload_groups(
-        {"title", "start", "txt_" + language},
-        {"load",   "ui",    "bg0",    "sl",    "btn",
-         "heart",  "popup", "eki",    "fire",  "speed",
-         "mascon", "digit", "moji",   "sp",    "gear",
-         "pill",   "arrow", "banner", "howto", "txt_corner_" + language});
+    // The title, then the first ride; and held all visit, the pieces a tap brings up in place
+    // (no frame has them before they show): the popups and the gate with their texts and the
+    // corner's, and the steam trains, one of which a tap on the train change puts in place.
+    std::vector<std::string> kept{
+        "ui",      "btn",  "heart",    "popup",   "fire",    "speed",  "mascon",      "digit",
+        "moji",    "sp",   "gear",     "pill",    "arrow",   "banner", "howto",       "coal",
+        "donguri", "ufo",  "bgchange", "gate",    "tall",    "review", "spark",       "chuui",
+        "web",     "time", "net",      "parents", "ekigage", "sl",     "koukokunashi"};
+    for (const char* texts : {"txt_", "txt_corner_", "txt_notes_"}) {
+        kept.push_back(std::string(texts).append(language));
+    }
+    for (const std::string& group : running.assets.atlas_groups()) {
+        if (group.starts_with("sl_") && std::find(kept.begin(), kept.end(), group) == kept.end()) {
+            kept.push_back(group);
+        }
+    }
+    // The rest is fetched when first drawn or when about to come on screen.
+    running.host->painter().preload_groups({"title", "start", "txt_" + language},
+                                           {"load", "bg0", "eki"}, kept);
     emscripten_set_main_loop_arg(&frame, nullptr, 0, 1);
     return 0;
 }

@@ -116,6 +116,24 @@ AssetCatalog::Problem AssetCatalog::read_atlases(const nlohmann::json& manifest)
         }
         atlas_groups_[i] = groups[i].get<std::string>();
     }
+    const auto scales = manifest.value("atlas_scales", nlohmann::json::array());
+    const char* const kBadScales =
+        "atlas_scales must give each atlas two numbers above 0 and at most 1";
+    if (!scales.is_array() || (!scales.empty() && scales.size() != atlases.size())) {
+        return kBadScales;
+    }
+    atlas_scales_.assign(atlases_.size(), Vec2{1, 1});
+    for (std::size_t i = 0; i < scales.size(); ++i) {
+        const auto& pair = scales[i];
+        if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number() || !pair[1].is_number()) {
+            return kBadScales;
+        }
+        const Vec2 scale{pair[0].get<float>(), pair[1].get<float>()};
+        if (!(scale.x > 0 && scale.x <= 1 && scale.y > 0 && scale.y <= 1)) {
+            return kBadScales;
+        }
+        atlas_scales_[i] = scale;
+    }
     return std::nullopt;
 }
 

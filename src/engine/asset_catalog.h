@@ -48,6 +48,10 @@ class AssetCatalog {
     // Per atlas, the group of pictures shown together ("bg3", "txt_ja", ...); empty names when
     // the manifest gives none.
     const std::vector<std::string>& atlas_groups() const { return atlas_groups_; }
+    // Per atlas, its pixels for each of the sprites' pixels, across and down: a sheet made
+    // smaller than the sprites' own pixels (the browser's) is drawn from scaled rectangles.
+    // 1 by 1 when the manifest gives none.
+    const std::vector<Vec2>& atlas_scales() const { return atlas_scales_; }
 
     const SpriteFrame* sprite(std::string_view name) const;
     // World size at scale 1, for tap boxes.
@@ -85,6 +89,7 @@ class AssetCatalog {
     float pixels_per_unit_ = 100;
     std::vector<std::filesystem::path> atlases_;
     std::vector<std::string> atlas_groups_;
+    std::vector<Vec2> atlas_scales_;
     std::map<std::string, SpriteFrame, std::less<>> sprites_;
     std::map<std::string, Label, std::less<>> labels_;
     std::map<std::string, std::string, std::less<>> texts_;

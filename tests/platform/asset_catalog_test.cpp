@@ -50,6 +50,16 @@ TEST(AssetCatalog, ReadsSizesLabelsGlyphsAndSounds) {
     EXPECT_EQ(catalog->sound("bell"), std::filesystem::path("/game/assets/sounds/bell.wav"));
     EXPECT_TRUE(catalog->sound("horn").empty());
     EXPECT_EQ(catalog->atlases().front(), std::filesystem::path("/game/assets/atlas0.png"));
+    EXPECT_EQ(catalog->atlas_scales(), (std::vector<engine::Vec2>{{1, 1}}));  // none said: whole
+}
+
+TEST(AssetCatalog, ReadsEachAtlasScale) {
+    json scaled = manifest();
+    scaled["atlas_scales"] = {{0.75, 0.7503}};
+    std::string error;
+    const auto catalog = engine::AssetCatalog::parse(scaled, "/game/assets", error);
+    ASSERT_TRUE(catalog) << error;
+    EXPECT_EQ(catalog->atlas_scales(), (std::vector<engine::Vec2>{{0.75f, 0.7503f}}));
 }
 
 TEST(AssetCatalog, RejectsMalformedManifestsWithoutThrowing) {
@@ -78,6 +88,13 @@ TEST(AssetCatalog, RejectsMalformedManifestsWithoutThrowing) {
         {"glyph of two characters", json{{"version", 1}, {"digits", {{"map", {{"12", "digit"}}}}}}},
         {"absolute sound", json{{"version", 1}, {"sounds", {{"bell", "/etc/passwd"}}}}},
         {"sounds as list", json{{"version", 1}, {"sounds", json::array()}}},
+        {"a scale for no atlas", json{{"version", 1}, {"atlas_scales", {{1, 1}}}}},
+        {"one number for a scale",
+         json{{"version", 1}, {"atlases", {"a.png"}}, {"atlas_scales", {{0.5}}}}},
+        {"a scale above one",
+         json{{"version", 1}, {"atlases", {"a.png"}}, {"atlas_scales", {{1.5, 1}}}}},
+        {"a scale of nothing",
+         json{{"version", 1}, {"atlases", {"a.png"}}, {"atlas_scales", {{0.5, 0}}}}},
     };
     for (const auto& [why, broken] : cases) {
         std::string error;

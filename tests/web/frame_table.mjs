@@ -5,6 +5,7 @@
 // how it draws.
 // Software rendering: compare rows of one run, not figures of two machines.
 //   node tests/web/frame_table.mjs [--build build/web] [--seconds 4] [--ways old,new]
+//                                  [--sizes 932x430@3,1024x768@2]
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
@@ -20,7 +21,8 @@ const buildDir = path.resolve(option("--build", path.join(repo, "build", "web"))
 const seconds = Number(option("--seconds", "4"));
 const chromiumPath = process.env.POPPO_CHROMIUM || "/usr/bin/chromium";
 
-const sizes = [[667, 375, 2], [932, 430, 3], [1024, 768, 2], [800, 360, 3], [1280, 720, 1]];
+const sizes = option("--sizes", "667x375@2,932x430@3,1024x768@2,800x360@3,1280x720@1").split(",")
+  .map((size) => size.split(/[x@]/).map(Number));
 const allWays = {
   "2d-full-page": { with: "2d", fullRatio: true, onPage: true, drawHidden: true,
                     label: "2D canvas on the main thread, full ratio (before)" },

@@ -10,13 +10,15 @@
 //  - A start that fails shows why with a button to try again.
 //  - Test switches in the address keep off the child's save.
 //  - After a short first visit, an offline start says what it lacks and draws what it has.
-//   node tests/web/web_test.mjs [--build build/web] [--shots DIR] [--only phone,tablet,tabs,...]
+//  - The painter's sheets, in node first (sheets_test.mjs): what it holds and lets go.
+//   node tests/web/web_test.mjs [--build build/web] [--shots DIR] [--only sheets,phone,tablet,tabs,...]
 import { existsSync, mkdirSync, readFileSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 import { makeFlatBuild } from "./other_build.mjs";
+import { checkSheets } from "./sheets_test.mjs";
 import { bytesSince, startServer, stopServer } from "./web_server.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -240,10 +242,18 @@ async function storedSave(page, database) {
   }), database);
 }
 
+// The rows the pictures can fill: the camera's ten units at the pixels a unit of the sheets as
+// held, which is as the smallest served (the others are shrunk to it).
+const sheetRows = (() => {
+  const manifest = JSON.parse(readFileSync(path.join(buildDir, "assets", "manifest.json"), "utf8"));
+  const down = Math.min(1, ...(manifest.atlas_scales || []).map((scale) => scale[1]));
+  return manifest.pixels_per_unit * 10 * down;
+})();
+
 // The buffer the page draws into: the device's pixels, at most two a CSS pixel and at most the
 // rows the pictures hold (never fewer than the CSS pixels).
 function expectedCanvas(cssW, cssH, ratio) {
-  const used = Math.min(ratio, 2, Math.max(1, 1000 / cssH));
+  const used = Math.min(ratio, 2, Math.max(1, sheetRows / cssH));
   return { w: Math.round(cssW * used), h: Math.round(cssH * used) };
 }
 
@@ -891,6 +901,10 @@ const browser = await chromium.launch({ executablePath: chromiumPath, headless: 
 const only = option("--only", "");
 const wanted = (part) => !only || only.split(",").includes(part);
 try {
+  if (wanted("sheets")) {
+    console.log("\nthe painter's sheets, in node");
+    await checkSheets(check);
+  }
   for (const device of devices) {
     if (wanted(device.name)) {
       await runDevice(browser, server, base, device);

@@ -12,14 +12,19 @@ namespace platform::web {
 namespace {
 
 // clang-format off
-EM_JS(void, canvas_pages, (const char* addresses, double tallest_px), {
-    window.poppoPage.canvas.setPages(UTF8ToString(addresses).split("\n"), tallest_px);
+// `scales` holds each sheet's scale across, then down; `held` is the scale sheets are held at.
+EM_JS(void, canvas_pages,
+      (const char* addresses, const float* scales, double held, double tallest_px), {
+    const names = UTF8ToString(addresses).split("\n");
+    const pairs = HEAPF32.slice(scales >> 2, (scales >> 2) + names.length * 2);
+    window.poppoPage.canvas.setPages(names, Array.from(pairs), held, tallest_px);
 });
-EM_JS(void, canvas_fetch, (int page, int soon), {
-    if (soon) {
+// `when`: 0 at once, 1 after the first frame, 2 after it and kept.
+EM_JS(void, canvas_fetch, (int page, int when), {
+    if (when === 0) {
         window.poppoPage.canvas.fetchPage(page);
     } else {
-        window.poppoPage.canvas.fetchAfterFirstFrame(page);
+        window.poppoPage.canvas.fetchAfterFirstFrame(page, when === 2);
     }
 });
 EM_JS(void, canvas_draw, (const float* values, int count, int slots, int clear), {
@@ -40,20 +45,34 @@ CanvasPainter::CanvasPainter(const engine::AssetCatalog& assets) : assets_(asset
         }
         joined += page_address(page.string());
     }
-    // The sheets hold pixels_per_unit pixels a world unit: a drawing buffer with more rows than
-    // the camera's height in those pixels shows no more of them.
-    canvas_pages(joined.c_str(),
-                 static_cast<double>(assets_.pixels_per_unit() * 2 * engine::Camera::kHalfHeight));
+    std::vector<float> scales;
+    float held = 1;
+    for (const engine::Vec2 scale : assets_.atlas_scales()) {
+        scales.push_back(scale.x);
+        scales.push_back(scale.y);
+        held = std::min(held, scale.y);
+    }
+    // Sheets made smaller for the browser set the scale all are held at: the others (texts,
+    // which download smaller whole) are shrunk as they are decoded. They then hold
+    // pixels_per_unit pixels a world unit times that scale, and a drawing buffer with more rows
+    // than the camera's height in those pixels shows no more of them.
+    canvas_pages(
+        joined.c_str(), scales.data(), held,
+        static_cast<double>(assets_.pixels_per_unit() * held * 2 * engine::Camera::kHalfHeight));
 }
 
 void CanvasPainter::preload_groups(const std::vector<std::string>& now,
-                                   const std::vector<std::string>& next) const {
+                                   const std::vector<std::string>& next,
+                                   const std::vector<std::string>& kept) const {
+    enum When { at_once, after_first_frame, kept_for_the_visit };
     const auto& named = assets_.atlas_groups();
-    for (const auto* groups : {&now, &next}) {
+    for (const auto& [groups, when] :
+         {std::pair{&now, at_once}, std::pair{&next, after_first_frame},
+          std::pair{&kept, kept_for_the_visit}}) {
         for (const std::string& group : *groups) {
             for (std::size_t page = 0; page < named.size(); ++page) {
                 if (named[page] == group) {
-                    canvas_fetch(static_cast<int>(page), groups == &now ? 1 : 0);
+                    canvas_fetch(static_cast<int>(page), when);
                 }
             }
         }
@@ -63,7 +82,7 @@ void CanvasPainter::preload_groups(const std::vector<std::string>& now,
 void CanvasPainter::read_ahead(const std::vector<engine::SoonShown>& pictures) const {
     for (const engine::SoonShown& soon : pictures) {
         if (const engine::SpriteFrame* frame = assets_.sprite(soon.picture)) {
-            canvas_fetch(frame->atlas, 1);
+            canvas_fetch(frame->atlas, 0);
         }
     }
 }
@@ -81,7 +100,7 @@ void CanvasPainter::paint(const engine::Camera& camera, const engine::DrawList& 
         }
     }
     for (const int sheet : coming_) {
-        canvas_fetch(sheet, 1);
+        canvas_fetch(sheet, 0);
     }
     const bool covered = canvas_draw_hidden() == 0 && leave_out_hidden(camera);
     canvas_draw(values_.data(), static_cast<int>(values_.size() / kSlots), kSlots, covered ? 0 : 1);
@@ -163,14 +182,27 @@ void CanvasPainter::add_sprite(const engine::Camera& camera, const engine::Sprit
     const engine::Vec2 on_screen = camera.world_to_screen(anchor);
     const float x = on_screen.x;
     const float y = static_cast<float>(camera.height_px()) - on_screen.y;  // canvas counts down
-    // Skip what cannot touch the screen whichever way it is turned; what is within a screen of
-    // it is on its way in (traffic, the rising column), and its sheet is read ahead.
-    const float reach = std::hypot(w, h);
+    // Skip what does not touch the screen; what is within a screen of it is on its way in
+    // (traffic, the rising column), and its sheet is read ahead. A turned picture is bounded by
+    // the circle its corners sweep about the pivot.
+    const float inside_x = frame.pivot.x * w;
+    const float inside_y = frame.pivot.y * h;
+    float left = x - (scale.x < 0 ? w - inside_x : inside_x);
+    float top = y - (scale.y < 0 ? h - inside_y : inside_y);
+    float right = left + w;
+    float bottom = top + h;
+    if (rotation != 0) {
+        const float radius =
+            std::hypot(std::max(inside_x, w - inside_x), std::max(inside_y, h - inside_y));
+        left = x - radius;
+        top = y - radius;
+        right = x + radius;
+        bottom = y + radius;
+    }
     const auto width = static_cast<float>(camera.width_px());
     const auto height = static_cast<float>(camera.height_px());
-    if (x + reach < 0 || y + reach < 0 || x - reach > width || y - reach > height) {
-        if (x + reach > -width && y + reach > -height && x - reach < 2 * width &&
-            y - reach < 2 * height &&
+    if (right <= 0 || bottom <= 0 || left >= width || top >= height) {
+        if (right > -width && bottom > -height && left < 2 * width && top < 2 * height &&
             std::find(coming_.begin(), coming_.end(), frame.atlas) == coming_.end()) {
             coming_.push_back(frame.atlas);
         }
@@ -189,8 +221,8 @@ void CanvasPainter::add_sprite(const engine::Camera& camera, const engine::Sprit
     v[Slot::pivot_y] = y;
     v[Slot::width] = w;
     v[Slot::height] = h;
-    v[Slot::inside_x] = frame.pivot.x * w;
-    v[Slot::inside_y] = frame.pivot.y * h;
+    v[Slot::inside_x] = inside_x;
+    v[Slot::inside_y] = inside_y;
     // The world turns counter-clockwise with y up; the canvas clockwise with y down.
     v[Slot::angle] = -engine::radians(rotation);
     v[Slot::mirror_x] = scale.x < 0 ? 1.0f : 0.0f;

@@ -45,9 +45,10 @@ class CanvasPainter {
     // "ja" or "en": which picture a text key shows.
     void set_language(std::string language) { language_ = std::move(language); }
     // Fetches the pages of these groups in the order given: `now` at once, `next` once the first
-    // frame is on screen, so they do not hold it up.
-    void preload_groups(const std::vector<std::string>& now,
-                        const std::vector<std::string>& next) const;
+    // frame is on screen, so they do not hold it up, and `kept` then too, held for the whole
+    // visit: what a tap brings up in place, which no frame before it can read ahead.
+    void preload_groups(const std::vector<std::string>& now, const std::vector<std::string>& next,
+                        const std::vector<std::string>& kept) const;
     // Fetches the sheets of pictures about to show, so their first frame has them.
     void read_ahead(const std::vector<engine::SoonShown>& pictures) const;
     void paint(const engine::Camera& camera, const engine::DrawList& items);

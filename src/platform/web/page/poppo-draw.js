@@ -7,19 +7,22 @@
 
 (function () {
   const inWorker = typeof WorkerGlobalScope !== "undefined" && self instanceof WorkerGlobalScope;
-  // Decoded sheets kept at once, in pixels (four bytes each): two background sets and all that
-  // moves in front, as a change of set shows both, within a tab of 200 MB (tests/web/memory_ride.mjs).
-  const BUDGET_PIXELS = 18e6;
+  // Decoded sheets kept at once, in pixels (four bytes each): what a tap brings up in place,
+  // held all visit, two background sets and all that moves in front, as a change of set shows
+  // both, within a tab of 200 MB (tests/web/memory_ride.mjs).
+  const BUDGET_PIXELS = 13e6;
   // A sheet not drawn for this long is let go even within the budget: a set left behind.
   const IDLE_MS = 20000;
-  // A small one stays longer: buttons, cars and popups come back every minute or so, and each
-  // read again is a frame without them.
-  const SMALL_PIXELS = 1e6;
+  // A small one stays longer: cars and characters come back every minute or so.
+  const SMALL_PIXELS = 0.5e6;
   const SMALL_IDLE_MS = 180000;
   // Nor is one drawn this recently, even over the budget: it is on screen.
   const IN_USE_MS = 1500;
   // A sheet read ahead waits this long for its first frame before it may be let go.
   const AHEAD_MS = 30000;
+  // Sheets read at once; the rest wait their turn, those a frame needs first. Read all together,
+  // a start's fifty would hold their downloads and whole decodes at the same moment.
+  const MAX_READS = 4;
   const RETRY_MS = 2000;
   const RETRY_LIMIT_MS = 60000;
   const BACKGROUND = [191 / 255, 230 / 255, 255 / 255];
@@ -139,9 +142,11 @@
         runs.push(run);
       }
       ++run[2];
-      const u0 = values[v + 1] / sheet.width, v0 = values[v + 2] / sheet.height;
-      const u1 = (values[v + 1] + values[v + 3]) / sheet.width;
-      const v1 = (values[v + 2] + values[v + 4]) / sheet.height;
+      // Rectangles count the sprites' own pixels; the sheet may hold fewer.
+      const across = sheet.scaleX / sheet.width, down = sheet.scaleY / sheet.height;
+      const u0 = values[v + 1] * across, v0 = values[v + 2] * down;
+      const u1 = (values[v + 1] + values[v + 3]) * across;
+      const v1 = (values[v + 2] + values[v + 4]) * down;
       const cos = Math.cos(values[v + 11]), sin = Math.sin(values[v + 11]);
       const fx = values[v + 12] ? -1 : 1, fy = values[v + 13] ? -1 : 1;
       const a = cos * fx, b = sin * fx, c = -sin * fy, d = cos * fy;
@@ -192,15 +197,17 @@
     const key = sx + ":" + sy + ":" + sw + ":" + sh + ":" + r + ":" + g + ":" + b;
     let made = sheet.tinted.get(key);
     if (!made) {
-      made = new OffscreenCanvas(sw, sh);
+      const w = Math.max(1, Math.round(sw)), h = Math.max(1, Math.round(sh));
+      made = new OffscreenCanvas(w, h);
       const c = made.getContext("2d");
-      c.drawImage(sheet.texture, sx, sy, sw, sh, 0, 0, sw, sh);
+      c.drawImage(sheet.texture, sx, sy, sw, sh, 0, 0, w, h);
       c.globalCompositeOperation = "multiply";
       c.fillStyle = "rgb(" + Math.round(r * 255) + "," + Math.round(g * 255) + "," + Math.round(b * 255) + ")";
-      c.fillRect(0, 0, sw, sh);
+      c.fillRect(0, 0, w, h);
       c.globalCompositeOperation = "destination-in";
-      c.drawImage(sheet.texture, sx, sy, sw, sh, 0, 0, sw, sh);
+      c.drawImage(sheet.texture, sx, sy, sw, sh, 0, 0, w, h);
       sheet.tinted.set(key, made);
+      sheet.tintedPixels += w * h;
     }
     return made;
   };
@@ -228,11 +235,14 @@
         last = sheet;
       }
       let image = sheet.texture;
-      let sx = values[v + 1], sy = values[v + 2];
-      const sw = values[v + 3], sh = values[v + 4];
+      // Rectangles count the sprites' own pixels; the sheet may hold fewer.
+      let sx = values[v + 1] * sheet.scaleX, sy = values[v + 2] * sheet.scaleY;
+      let sw = values[v + 3] * sheet.scaleX, sh = values[v + 4] * sheet.scaleY;
       const r = values[v + 15], g = values[v + 16], b = values[v + 17];
       if (r < 1 || g < 1 || b < 1) {
         image = this.tint(sheet, sx, sy, sw, sh, r, g, b);
+        sw = image.width;
+        sh = image.height;
         sx = 0;
         sy = 0;
       }
@@ -285,13 +295,18 @@
     this.choice = choice;
     this.painter = null;
     this.list = [];
+    this.queue = [];  // sheets waiting to be read, by index
+    this.readsNow = 0;
     this.missing = 0;
     this.complete = false;  // the last frame drew something, and every picture of it
     this.heldPixels = 0;
     this.tallestPx = 0;
     this.lastSweep = 0;
     this.stats = { reads: 0, letGo: 0, framesMissing: 0, backend: "none", batches: 0, drawn: 0,
-                   held: 0, heldPixels: 0, late: [] };
+                   held: 0, heldPixels: 0, tintedPixels: 0 };
+    // Sheets a frame needed before anyone read them ahead (the first hundred), told to the page
+    // once each: the report of every frame stays a handful of numbers.
+    this.late = [];
     this.shownWhole = false;  // a whole frame has been on screen: frames missing pictures count
     const self = this;
     canvas.addEventListener("webglcontextlost", function (event) {
@@ -303,28 +318,61 @@
     });
   }
 
-  // The program's sheets, and the most rows of pixels its pictures can fill.
-  Sheets.prototype.setPages = function (addresses, tallestPx) {
+  // The program's sheets, each one's scale across and down as served (`scales` holds them in
+  // turn), the scale they are held at (one served larger is shrunk as it is decoded) and the
+  // most rows of pixels its pictures can fill.
+  Sheets.prototype.setPages = function (addresses, scales, held, tallestPx) {
     performance.mark("poppo-main");
     this.tallestPx = tallestPx;
-    this.list = addresses.map(function (address) {
+    this.heldScale = held || 1;
+    this.queue = [];
+    this.list = addresses.map(function (address, index) {
+      const servedX = scales[index * 2] || 1, servedY = scales[index * 2 + 1] || 1;
       return { address: address, state: "none", texture: null, width: 0, height: 0,
-               lastDrawn: 0, aheadUntil: 0, failures: 0, tinted: new Map() };
+               servedX: servedX, servedY: servedY, scaleX: servedX, scaleY: servedY,
+               lastDrawn: 0, aheadUntil: 0, kept: false, failures: 0, tinted: new Map(), tintedPixels: 0 };
     });
   };
 
-  // Read ahead of need, or because a frame needs it now.
-  Sheets.prototype.fetchPage = function (index) {
+  // Read ahead of need, or because a frame needs it now; a `kept` one is held for the visit, and
+  // one wanted `later` waits behind the others.
+  Sheets.prototype.fetchPage = function (index, kept, later) {
     const sheet = this.list[index];
     if (!sheet) {
       return;
     }
+    sheet.kept = sheet.kept || !!kept;
     sheet.aheadUntil = Math.max(sheet.aheadUntil, performance.now() + AHEAD_MS);
+    if (sheet.state === "queued" && !later) {
+      this.queue.splice(this.queue.indexOf(index), 1);
+      this.queue.unshift(index);
+    }
     if (sheet.state !== "none") {
       return;
     }
+    sheet.state = "queued";
+    if (later) {
+      this.queue.push(index);
+    } else {
+      this.queue.unshift(index);
+    }
+    this.readNext();
+  };
+
+  Sheets.prototype.readNext = function () {
+    while (this.readsNow < MAX_READS && this.queue.length) {
+      const index = this.queue.shift();
+      if (this.list[index].state === "queued") {
+        this.read(index);
+      }
+    }
+  };
+
+  Sheets.prototype.read = function (index) {
+    const sheet = this.list[index];
     sheet.state = "reading";
     ++this.stats.reads;
+    ++this.readsNow;
     const self = this;
     const gl = this.ensurePainter() instanceof GlPainter;
     fetchOk(sheet.address)
@@ -332,6 +380,21 @@
       .then(function (blob) {
         // Decoded off the main thread; WebGL takes the colours already multiplied by alpha.
         return createImageBitmap(blob, { premultiplyAlpha: gl ? "premultiply" : "default" });
+      })
+      .then(function (bitmap) {
+        const shrink = self.heldScale / sheet.servedY;
+        sheet.scaleX = sheet.servedX;
+        sheet.scaleY = sheet.servedY;
+        if (shrink > 0.99 || sheet.state !== "reading") {
+          return bitmap;
+        }
+        const width = Math.max(1, Math.round(bitmap.width * shrink));
+        const height = Math.max(1, Math.round(bitmap.height * shrink));
+        sheet.scaleX *= width / bitmap.width;
+        sheet.scaleY *= height / bitmap.height;
+        return createImageBitmap(bitmap, { resizeWidth: width, resizeHeight: height, resizeQuality: "high",
+                                           premultiplyAlpha: gl ? "premultiply" : "default" })
+          .finally(function () { bitmap.close(); });
       })
       .then(function (bitmap) {
         if (sheet.state !== "reading") {
@@ -362,6 +425,10 @@
             sheet.state = "none";
           }
         }, Math.min(RETRY_LIMIT_MS, RETRY_MS * Math.pow(2, sheet.failures++)));
+      })
+      .then(function () {
+        --self.readsNow;
+        self.readNext();
       });
   };
 
@@ -373,6 +440,7 @@
     }
     sheet.tinted.forEach(function (made) { made.width = 0; });
     sheet.tinted.clear();
+    sheet.tintedPixels = 0;
     sheet.texture = null;
     sheet.state = "none";
   };
@@ -381,7 +449,8 @@
   Sheets.prototype.sweep = function (now, overBudgetOnly) {
     const candidates = [];
     for (const sheet of this.list) {
-      if (sheet.state !== "ready" || now - sheet.lastDrawn < IN_USE_MS || now < sheet.aheadUntil) {
+      if (sheet.state !== "ready" || sheet.kept || now - sheet.lastDrawn < IN_USE_MS ||
+          now < sheet.aheadUntil) {
         continue;
       }
       const idle = sheet.width * sheet.height < SMALL_PIXELS ? SMALL_IDLE_MS : IDLE_MS;
@@ -431,14 +500,18 @@
         return null;
       }
       if (sheet.state !== "ready") {
-        if (sheet.state === "none" && self.stats.late.length < 100) {
-          self.stats.late.push(sheet.address);  // a frame needs it, and nobody read it ahead
+        if (sheet.state === "none" && self.late.length < 100) {
+          self.late.push(sheet.address);
+          if (self.page.sheetLate) {
+            self.page.sheetLate(sheet.address);
+          }
         }
         self.fetchPage(index);
         waiting += sheet.state === "failed" ? 0 : 1;
         return null;
       }
       sheet.lastDrawn = now;
+      sheet.aheadUntil = 0;  // it has had its first frame; being drawn keeps it now
       return sheet;
     };
     // Pictures hidden behind others were left out: a hiding picture whose sheet is not here
@@ -471,12 +544,13 @@
   Sheets.prototype.report = function () {
     this.stats.held = this.held();
     this.stats.heldPixels = this.heldPixels;
+    this.stats.tintedPixels = this.list.reduce(function (sum, sheet) { return sum + sheet.tintedPixels; }, 0);
     return { missing: this.missing, complete: this.complete, reading: this.reading(),
              stats: this.stats };
   };
 
   Sheets.prototype.reading = function () {
-    return this.list.some(function (sheet) { return sheet.state === "reading"; });
+    return this.list.some(function (sheet) { return sheet.state === "reading" || sheet.state === "queued"; });
   };
 
   Sheets.prototype.held = function () {
@@ -491,12 +565,13 @@
       if (message.type === "start") {
         sheets = new Sheets(message.canvas, {
           sheetFailed: function (address) { self.postMessage({ type: "failed", address: address }); },
+          sheetLate: function (address) { self.postMessage({ type: "late", address: address }); },
         }, message.choice);
         sheets.ensurePainter();
       } else if (message.type === "pages") {
-        sheets.setPages(message.addresses, message.tallestPx);
+        sheets.setPages(message.addresses, message.scales, message.held, message.tallestPx);
       } else if (message.type === "fetch") {
-        sheets.fetchPage(message.index);
+        sheets.fetchPage(message.index, message.kept, message.later);
       } else if (message.type === "size") {
         sheets.resize(message.width, message.height);
       } else if (message.type === "shown") {
@@ -522,7 +597,8 @@
     this.complete = false;
     this.missing = 0;
     this.readingNow = false;
-    this.stats = { backend: "none" };
+    this.stats = { backend: "none", late: [] };
+    this.late = [];
     this.worker = null;
     this.local = null;
     this.waiting = false;  // a frame is with the worker
@@ -557,11 +633,16 @@
       this.page.sheetFailed(message.address);
       return;
     }
+    if (message.type === "late") {
+      this.late.push(message.address);
+      return;
+    }
     this.complete = message.complete;
     this.missing = message.missing;
     this.readingNow = message.reading;
     this.stats = message.stats;
     this.stats.backend = "worker " + message.stats.backend;
+    this.stats.late = this.late;
     this.waiting = false;
     this.shown();
     if (this.next) {
@@ -577,33 +658,33 @@
     }
   };
 
-  Painter.prototype.setPages = function (addresses, tallestPx) {
+  Painter.prototype.setPages = function (addresses, scales, held, tallestPx) {
     performance.mark("poppo-main");
     this.tallestPx = tallestPx;
     if (this.local) {
-      this.local.setPages(addresses, tallestPx);
+      this.local.setPages(addresses, scales, held, tallestPx);
     }
-    this.tell({ type: "pages", addresses: addresses, tallestPx: tallestPx });
+    this.tell({ type: "pages", addresses: addresses, scales: scales, held: held, tallestPx: tallestPx });
   };
 
-  Painter.prototype.fetchPage = function (index) {
+  Painter.prototype.fetchPage = function (index, kept, later) {
     if (this.local) {
-      this.local.fetchPage(index);
+      this.local.fetchPage(index, kept, later);
     }
-    this.tell({ type: "fetch", index: index });
+    this.tell({ type: "fetch", index: index, kept: !!kept, later: !!later });
   };
 
-  Painter.prototype.fetchAfterFirstFrame = function (index) {
+  Painter.prototype.fetchAfterFirstFrame = function (index, kept) {
     if (this.page.firstFrameMs !== null) {
-      this.fetchPage(index);
+      this.fetchPage(index, kept, true);
     } else {
-      this.afterFirstFrame.push(index);
+      this.afterFirstFrame.push([index, kept]);
     }
   };
 
   Painter.prototype.firstFrameShown = function () {
     const self = this;
-    this.afterFirstFrame.forEach(function (index) { self.fetchPage(index); });
+    this.afterFirstFrame.forEach(function (each) { self.fetchPage(each[0], each[1], true); });
     this.afterFirstFrame = [];
     if (this.local) {
       this.local.shownWhole = true;
@@ -633,6 +714,7 @@
       this.complete = this.local.complete;
       this.missing = this.local.missing;
       this.stats = this.local.report().stats;
+      this.stats.late = this.local.late;
       this.shown();
       return;
     }

@@ -79,7 +79,8 @@
   // --- Pictures: the painter of poppo-draw.js, told about the first frame. ---
   const canvas = new window.poppoDraw.Painter(canvasElement, null);
 
-  // --- Sounds: each clip fetched and decoded once; browsers keep sound off until a touch. ---
+  // --- Sounds: each clip fetched and decoded when first played, and let go once it has not been
+  // played for a minute (as the desktop does); browsers keep sound off until a touch. ---
   const audio = {
     context: null,
     output: null,
@@ -90,6 +91,8 @@
     started: 0,  // sounds that have begun, for the tests
     // A one-shot whose clip arrives later than this no longer belongs to its moment.
     lateMs: 300,
+    idleMs: 60000,
+    lastSweep: 0,
     make: function () {
       if (!this.context) {
         const Context = window.AudioContext || window.webkitAudioContext;
@@ -137,7 +140,7 @@
       if (clip) {
         return clip;
       }
-      clip = { buffer: null, failed: false, waiting: [] };
+      clip = { buffer: null, failed: false, waiting: [], playedAt: 0 };
       this.clips.set(address, clip);
       const context = this.make();
       fetchOk(address)
@@ -163,9 +166,11 @@
         return;
       }
       const voices = this.voices;
-      const voice = { source: null, ended: false, asked: performance.now() };
+      const voice = { source: null, ended: false, asked: performance.now(), address: address };
       voices.set(id, voice);
       const clip = this.clip(address);
+      clip.playedAt = voice.asked;
+      this.forgetIdle(voice.asked);
       const self = this;
       const start = function () {
         const late = !loop && performance.now() - voice.asked > self.lateMs;
@@ -199,6 +204,22 @@
       } else {
         clip.waiting.push(start);
       }
+    },
+    // Decoded clips are the page's largest after the pictures: one not played for a while, and
+    // not playing, is read again when next wanted.
+    forgetIdle: function (now) {
+      if (now - this.lastSweep < this.idleMs / 4) {
+        return;
+      }
+      this.lastSweep = now;
+      const playing = new Set();
+      this.voices.forEach(function (voice) { playing.add(voice.address); });
+      const self = this;
+      this.clips.forEach(function (clip, address) {
+        if (clip.buffer && !playing.has(address) && now - clip.playedAt > self.idleMs) {
+          self.clips.delete(address);
+        }
+      });
     },
     stop: function (id) {
       const voice = this.voices.get(id);
