@@ -202,7 +202,7 @@ manifest.atlas_scales = manifest.atlases.map((atlas) => {
   return [result.scaleX, result.scaleY];
 });
 writeFileSync(path.join(output, "manifest.json"), JSON.stringify(manifest));
-const summary = names.length + " sheets at scale " + scale + ": " + pngBytes + " bytes as PNG, " + webpBytes + " as WebP (" +
+const summary = names.length + " sheets, pictures at scale " + scale + ": " + pngBytes + " bytes as PNG, " + webpBytes + " as WebP (" +
                 Object.entries(chosen).map(([how, count]) => count + " " + how).join(", ") + ")";
 lines.push(summary);
 writeFileSync(report, lines.join("\n") + "\n");

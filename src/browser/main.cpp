@@ -112,6 +112,8 @@ int main() {
                            platform::web::game_language(platform::web::browser_languages())),
         kGameFolder, [&host](const std::string& address) { return host.launch(address); },
         running.network, running.log);
+    // A start in another scene (a test's, from the address) goes without the title's pictures.
+    const bool title_first = options.scene == "intro" || options.scene == "TitleScene";
     running.game = std::make_unique<app::Game>(std::move(setup), running.assets, host,
                                                *running.device, running.log);
     if (auto problem = running.game->start()) {
@@ -137,8 +139,13 @@ int main() {
         }
     }
     // The rest is fetched when first drawn or when about to come on screen.
-    running.host->painter().preload_groups({"title", "start", "txt_" + language},
-                                           {"load", "bg0", "eki"}, kept);
+    std::vector<std::string> now{"txt_" + language};
+    std::vector<std::string> next{"bg0", "eki"};
+    if (title_first) {
+        now.insert(now.begin(), {"title", "start"});
+        next.insert(next.begin(), "load");
+    }
+    running.host->painter().preload_groups(now, next, kept);
     emscripten_set_main_loop_arg(&frame, nullptr, 0, 1);
     return 0;
 }

@@ -95,8 +95,8 @@ export async function checkSheets(check) {
     check(painter.missing === 0, "and the popup's first frame has its picture");
   }
   {
-    // The start asks for many sheets at once: a few are read at a time, and one a frame needs
-    // goes before those read ahead.
+    // The start asks for many sheets at once for later: two are read at a time, and one a frame
+    // needs starts at once beside them.
     const sizes = {};
     for (let i = 0; i < 12; ++i) sizes["ahead" + i] = [10, 10];
     sizes.needed = [10, 10];
@@ -107,9 +107,9 @@ export async function checkSheets(check) {
     const atOnce = fetched.length;
     painter.fetchPage(names.indexOf("needed"));
     for (let i = 0; i < 10; ++i) await settle();
-    check(atOnce === 4 && fetched[4] === "needed" && fetched.length === names.length,
-          "sheets are read four at a time, one a frame needs first (" + atOnce + " at once, the needed one " +
-          (fetched.indexOf("needed") + 1) + "th of " + fetched.length + ")");
+    check(atOnce === 2 && fetched[2] === "needed" && fetched.length === names.length,
+          "sheets for later are read two at a time, one a frame needs at once (" + atOnce +
+          " at once, the needed one number " + (fetched.indexOf("needed") + 1) + " of " + fetched.length + ")");
   }
   {
     // A sheet served at three quarters of the sprites' pixels is read from scaled rectangles;

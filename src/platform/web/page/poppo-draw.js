@@ -21,8 +21,10 @@
   // A sheet read ahead waits this long for its first frame before it may be let go.
   const AHEAD_MS = 30000;
   // Sheets read at once; the rest wait their turn, those a frame needs first. Read all together,
-  // a start's fifty would hold their downloads and whole decodes at the same moment.
+  // a start's fifty would hold their downloads and whole decodes at the same moment; those read
+  // for later take fewer turns, so their leftovers are collected as they go.
   const MAX_READS = 4;
+  const MAX_READS_FOR_LATER = 2;
   const RETRY_MS = 2000;
   const RETRY_LIMIT_MS = 60000;
   const BACKGROUND = [191 / 255, 230 / 255, 255 / 255];
@@ -344,6 +346,7 @@
     sheet.kept = sheet.kept || !!kept;
     sheet.aheadUntil = Math.max(sheet.aheadUntil, performance.now() + AHEAD_MS);
     if (sheet.state === "queued" && !later) {
+      sheet.later = false;
       this.queue.splice(this.queue.indexOf(index), 1);
       this.queue.unshift(index);
     }
@@ -351,6 +354,7 @@
       return;
     }
     sheet.state = "queued";
+    sheet.later = !!later;
     if (later) {
       this.queue.push(index);
     } else {
@@ -360,9 +364,13 @@
   };
 
   Sheets.prototype.readNext = function () {
-    while (this.readsNow < MAX_READS && this.queue.length) {
+    while (this.queue.length) {
+      const sheet = this.list[this.queue[0]];
+      if (this.readsNow >= (sheet.later ? MAX_READS_FOR_LATER : MAX_READS)) {
+        return;
+      }
       const index = this.queue.shift();
-      if (this.list[index].state === "queued") {
+      if (sheet.state === "queued") {
         this.read(index);
       }
     }

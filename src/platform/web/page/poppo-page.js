@@ -612,26 +612,48 @@
         }
         self.nextFill = performance.now() + 30000;
         self.filledFrom = self.filledFrom === null ? performance.now() : self.filledFrom;
-        return caches.open(self.cache).then(function (cache) {
-          return cache.keys().then(function (requests) {
-            const held = new Set(requests.map(function (request) { return new URL(request.url).pathname; }));
-            const wanted = names.filter(function (name) { return !held.has(new URL(name, location.href).pathname); });
-            // A few at a time, so the game keeps the bandwidth it needs.
-            const next = function () {
-              const name = wanted.shift();
-              if (name === undefined || self.saveData()) {
-                return Promise.resolve();
-              }
-              return fetchOk(name).then(function (response) { return cache.put(name, response); }).then(next);
-            };
-            return Promise.all([next(), next(), next()]);
-          });
-        });
+        const worker = navigator.serviceWorker && navigator.serviceWorker.controller;
+        return worker ? self.fillThrough(worker, names) : self.fillHere(names);
       }).catch(function (error) {
         console.warn("poppo: the offline copy is not complete (" + error.message + ")");
       }).then(function () {
         self.filling = false;
         return self.check();
+      });
+    },
+    // The worker fetches the files beside the game, out of the game's own memory (what passes
+    // through a page stays there until it is collected: about 30 MB on a phone).
+    fillThrough: function (worker, names) {
+      const cache = this.cache;
+      return new Promise(function (resolve, reject) {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = function (event) {
+          if (event.data.ok) {
+            resolve();
+          } else {
+            reject(new Error(event.data.error));
+          }
+        };
+        worker.postMessage({ type: "fill", cache: cache, names: names }, [channel.port2]);
+      });
+    },
+    // Without a worker in charge of the page, the page fetches them itself.
+    fillHere: function (names) {
+      const self = this;
+      return caches.open(self.cache).then(function (cache) {
+        return cache.keys().then(function (requests) {
+          const held = new Set(requests.map(function (request) { return new URL(request.url).pathname; }));
+          const wanted = names.filter(function (name) { return !held.has(new URL(name, location.href).pathname); });
+          // A few at a time, so the game keeps the bandwidth it needs.
+          const next = function () {
+            const name = wanted.shift();
+            if (name === undefined || self.saveData()) {
+              return Promise.resolve();
+            }
+            return fetchOk(name).then(function (response) { return cache.put(name, response); }).then(next);
+          };
+          return Promise.all([next(), next(), next()]);
+        });
       });
     },
     // Starts filling once frames have come whole for a while and no sheet is being read.

@@ -97,10 +97,41 @@ self.addEventListener("activate", function (event) {
     .then(function () { return first ? self.clients.claim() : undefined; }));
 });
 
-// The page that holds the game asks a waiting build to take over before anything else loads.
+// The files of a page's build that its cache lacks, a few at a time so the game keeps the
+// bandwidth it needs, stopping where the browser asks to save data. The names are the page's;
+// only a cache of ours is filled, and a file is kept only as it came.
+function fill(cacheName, names) {
+  if (typeof cacheName !== "string" || !cacheName.startsWith(PREFIX) || !Array.isArray(names)) {
+    return Promise.reject(new Error("not a fill of ours"));
+  }
+  return caches.open(cacheName).then(function (cache) {
+    return cache.keys().then(function (requests) {
+      const held = new Set(requests.map(function (request) { return new URL(request.url).pathname; }));
+      const wanted = names.map(function (name) { return new URL(String(name), SCOPE); })
+        .filter(function (url) { return url.origin === SCOPE.origin && !held.has(url.pathname); });
+      const next = function () {
+        const url = wanted.shift();
+        if (url === undefined || saveData()) {
+          return Promise.resolve();
+        }
+        return fetchFile(url.href).then(function (response) { return cache.put(url.href, response); }).then(next);
+      };
+      return Promise.all([next(), next(), next()]);
+    });
+  });
+}
+
+// The page that holds the game asks a waiting build to take over before anything else loads,
+// and has the rest of its offline copy fetched here once its first ride has settled.
 self.addEventListener("message", function (event) {
-  if (event.data && event.data.type === "take-over") {
+  const message = event.data || {};
+  if (message.type === "take-over") {
     self.skipWaiting();
+  } else if (message.type === "fill" && event.ports[0]) {
+    const port = event.ports[0];
+    event.waitUntil(fill(message.cache, message.names).then(
+      function () { port.postMessage({ ok: true }); },
+      function (error) { port.postMessage({ ok: false, error: error.message }); }));
   }
 });
 
