@@ -541,9 +541,9 @@
   });
 
 
-  // --- The offline copy: this build's files in the worker's cache for this build. The page
-  // fills it once the first ride has settled, never while the browser asks to save data, and
-  // says it works offline only when every file is there. ---
+  // --- The offline copy: this build's files in the worker's cache for this build. The page has
+  // the worker fill it once the first ride has settled, never while the browser asks to save
+  // data, and says it works offline only when every file is there. ---
   const offline = {
     cache: "poppo-" + build.id,
     ready: false,       // every file of the build is in the cache
@@ -612,8 +612,9 @@
         }
         self.nextFill = performance.now() + 30000;
         self.filledFrom = self.filledFrom === null ? performance.now() : self.filledFrom;
+        // A page the worker does not serve (a reload that went past it) leaves the copy for later.
         const worker = navigator.serviceWorker && navigator.serviceWorker.controller;
-        return worker ? self.fillThrough(worker, names) : self.fillHere(names);
+        return worker ? self.fillThrough(worker, names) : undefined;
       }).catch(function (error) {
         console.warn("poppo: the offline copy is not complete (" + error.message + ")");
       }).then(function () {
@@ -635,25 +636,6 @@
           }
         };
         worker.postMessage({ type: "fill", cache: cache, names: names }, [channel.port2]);
-      });
-    },
-    // Without a worker in charge of the page, the page fetches them itself.
-    fillHere: function (names) {
-      const self = this;
-      return caches.open(self.cache).then(function (cache) {
-        return cache.keys().then(function (requests) {
-          const held = new Set(requests.map(function (request) { return new URL(request.url).pathname; }));
-          const wanted = names.filter(function (name) { return !held.has(new URL(name, location.href).pathname); });
-          // A few at a time, so the game keeps the bandwidth it needs.
-          const next = function () {
-            const name = wanted.shift();
-            if (name === undefined || self.saveData()) {
-              return Promise.resolve();
-            }
-            return fetchOk(name).then(function (response) { return cache.put(name, response); }).then(next);
-          };
-          return Promise.all([next(), next(), next()]);
-        });
       });
     },
     // Starts filling once frames have come whole for a while and no sheet is being read.
