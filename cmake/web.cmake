@@ -33,7 +33,7 @@ find_program(POPPO_DWEBP dwebp REQUIRED)
 # pictures, and CI is spared a second optimised build of it.
 set(POPPO_HOST_ASSETGEN "" CACHE FILEPATH "A generator built for this machine from these sources")
 # The browser's sheets hold three quarters of the generator's pixels each way: a phone's drawing
-# buffer has at most 750 to 860 rows, and the pictures then take 56% of the memory, the decoding
+# buffer has 720 to 860 rows, and the pictures then take 56% of the memory, the decoding
 # and the download (tests/web/memory_ride.mjs, tests/web/frame_table.mjs).
 set(POPPO_WEB_SHEET_SCALE 0.75 CACHE STRING "The browser's picture sheets' scale, 0 to 1")
 
