@@ -371,6 +371,40 @@ async function runDevice(browser, server, base, device) {
   });
   check(Math.abs(quietPeak - 0.354) < 0.02,
         "a sound under the ceiling is only 3 dB down (peak " + quietPeak.toFixed(3) + ")");
+  // Decoded clips not played for a while are let go when the next sound starts, but not one
+  // still playing; a clip let go is read again when next played.
+  const idle = await page.evaluate(async () => {
+    const audio = window.poppoPage.audio;
+    const held = () => [...audio.clips.keys()].filter((address) => audio.clips.get(address).buffer);
+    // Three clips of the build, played almost silent, so some are held and not playing.
+    const sounds = Object.values(window.poppoPage.manifest.sounds).slice(0, 3).map((name) => "assets/" + name);
+    sounds.forEach((address, i) => audio.play(-10 - i, address, false, 0.001));
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    const before = held();
+    const [trigger, idleOne] = sounds.filter((address) => before.includes(address));
+    if (!idleOne) {
+      return { before: before.length };
+    }
+    // Made idle in moments; the game's own next sound may sweep first, or the one played here.
+    const wasIdle = audio.idleMs;
+    audio.idleMs = 200;
+    audio.lastSweep = 0;
+    await new Promise((resolve) => setTimeout(resolve, 400));
+    const playing = [...audio.voices.values()].filter((voice) => !voice.ended).map((voice) => voice.address)
+      .filter((address) => address !== idleOne && before.includes(address));
+    audio.play(-1, trigger, false, 0.001);
+    const after = held();
+    audio.idleMs = wasIdle;
+    audio.play(-2, idleOne, false, 0.001);
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    return { before: before.length, after: after.length, idleOneKept: after.includes(idleOne),
+             playing: playing.length, playingKept: playing.every((address) => after.includes(address)),
+             readAgain: !!(audio.clips.get(idleOne) && audio.clips.get(idleOne).buffer) };
+  });
+  check(idle.before > 2 && idle.after < idle.before && !idle.idleOneKept && idle.playingKept && idle.readAgain,
+        "idle sounds are let go and read again when played (" + idle.before + " clips held, " + idle.after +
+        " after a sweep; the " + idle.playing + " playing kept: " + idle.playingKept + ", read again: " +
+        idle.readAgain + ")");
   check(ride.save_store.heartCount === 8, "8 hearts on the first launch, saved");
   check(ride.objects.some((o) => (o.template || "").endsWith(panel)), "the driving panel speaks " + device.locale);
   ride = await waitFor(page, "the ride runs", (s) => component(s, "GameControllerScript").speed_densha > 2);

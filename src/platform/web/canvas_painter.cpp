@@ -11,6 +11,9 @@
 namespace platform::web {
 namespace {
 
+// When a sheet is fetched: at once, once the first frame is on screen, or then and kept.
+enum When { at_once, after_first_frame, kept_for_the_visit };
+
 // clang-format off
 // `scales` holds each sheet's scale across, then down; `held` is the scale sheets are held at.
 EM_JS(void, canvas_pages,
@@ -19,7 +22,7 @@ EM_JS(void, canvas_pages,
     const pairs = HEAPF32.slice(scales >> 2, (scales >> 2) + names.length * 2);
     window.poppoPage.canvas.setPages(names, Array.from(pairs), held, tallest_px);
 });
-// `when`: 0 at once, 1 after the first frame, 2 after it and kept.
+// `when` is a When: 0 at once, 2 kept.
 EM_JS(void, canvas_fetch, (int page, int when), {
     if (when === 0) {
         window.poppoPage.canvas.fetchPage(page);
@@ -64,7 +67,6 @@ CanvasPainter::CanvasPainter(const engine::AssetCatalog& assets) : assets_(asset
 void CanvasPainter::preload_groups(const std::vector<std::string>& now,
                                    const std::vector<std::string>& next,
                                    const std::vector<std::string>& kept) const {
-    enum When { at_once, after_first_frame, kept_for_the_visit };
     const auto& named = assets_.atlas_groups();
     for (const auto& [groups, when] :
          {std::pair{&now, at_once}, std::pair{&next, after_first_frame},
@@ -82,7 +84,7 @@ void CanvasPainter::preload_groups(const std::vector<std::string>& now,
 void CanvasPainter::read_ahead(const std::vector<engine::SoonShown>& pictures) const {
     for (const engine::SoonShown& soon : pictures) {
         if (const engine::SpriteFrame* frame = assets_.sprite(soon.picture)) {
-            canvas_fetch(frame->atlas, 0);
+            canvas_fetch(frame->atlas, at_once);
         }
     }
 }
@@ -100,7 +102,7 @@ void CanvasPainter::paint(const engine::Camera& camera, const engine::DrawList& 
         }
     }
     for (const int sheet : coming_) {
-        canvas_fetch(sheet, 0);
+        canvas_fetch(sheet, at_once);
     }
     const bool covered = canvas_draw_hidden() == 0 && leave_out_hidden(camera);
     canvas_draw(values_.data(), static_cast<int>(values_.size() / kSlots), kSlots, covered ? 0 : 1);

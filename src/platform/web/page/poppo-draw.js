@@ -209,7 +209,6 @@
       c.globalCompositeOperation = "destination-in";
       c.drawImage(sheet.texture, sx, sy, sw, sh, 0, 0, w, h);
       sheet.tinted.set(key, made);
-      sheet.tintedPixels += w * h;
     }
     return made;
   };
@@ -305,7 +304,7 @@
     this.tallestPx = 0;
     this.lastSweep = 0;
     this.stats = { reads: 0, letGo: 0, framesMissing: 0, backend: "none", batches: 0, drawn: 0,
-                   held: 0, heldPixels: 0, tintedPixels: 0 };
+                   held: 0, heldPixels: 0 };
     // Sheets a frame needed before anyone read them ahead (the first hundred), told to the page
     // once each: the report of every frame stays a handful of numbers.
     this.late = [];
@@ -332,7 +331,7 @@
       const servedX = scales[index * 2] || 1, servedY = scales[index * 2 + 1] || 1;
       return { address: address, state: "none", texture: null, width: 0, height: 0,
                servedX: servedX, servedY: servedY, scaleX: servedX, scaleY: servedY,
-               lastDrawn: 0, aheadUntil: 0, kept: false, failures: 0, tinted: new Map(), tintedPixels: 0 };
+               lastDrawn: 0, aheadUntil: 0, kept: false, failures: 0, tinted: new Map() };
     });
   };
 
@@ -448,7 +447,6 @@
     }
     sheet.tinted.forEach(function (made) { made.width = 0; });
     sheet.tinted.clear();
-    sheet.tintedPixels = 0;
     sheet.texture = null;
     sheet.state = "none";
   };
@@ -552,7 +550,6 @@
   Sheets.prototype.report = function () {
     this.stats.held = this.held();
     this.stats.heldPixels = this.heldPixels;
-    this.stats.tintedPixels = this.list.reduce(function (sum, sheet) { return sum + sheet.tintedPixels; }, 0);
     return { missing: this.missing, complete: this.complete, reading: this.reading(),
              stats: this.stats };
   };
